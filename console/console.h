@@ -1,0 +1,58 @@
+// The console dialogue layer: what a program uses to talk to its user.
+//
+// Every statement is a run of operations on OUTPUT or INPUT closed by ENDLINE,
+// ENDSTATEMENT or SKIPLINE, then IOCHECK. A failing operation only records its
+// code in INOUTRES; the next IOCHECK stops the program with the report line.
+#pragma once
+#include <cstdint>
+#include <source_location>
+#include <string_view>
+
+#include "real.h"
+#include "text.h"
+
+// Where a statement stands in the source; taken by default from the caller.
+using WHERE = std::source_location;
+
+// A location as the report writes it: source unit, then source line.
+struct LOCATION {
+    uint16_t UNIT;
+    uint16_t LINE;
+};
+
+extern int16_t INOUTRES;   // 0, or the code of the first failed operation
+extern int16_t EXITCODE;   // the status the process will exit with
+extern LOCATION ERRORADDR; // {0, 0}: none
+
+// Output (OUTPUT).
+void WRITETEXT(TEXT& file, std::string_view s, int16_t width = 0);
+void WRITECHAR(TEXT& file, uint8_t ch, int16_t width = 0);
+void WRITEINT(TEXT& file, int32_t v, int16_t width = 0);
+void WRITEFIXED(TEXT& file, REAL r, int16_t width, int16_t decimals);
+void ENDLINE(TEXT& file);
+void ENDSTATEMENT(TEXT& file);
+
+// Input (INPUT).
+int32_t READINT(TEXT& file);
+uint8_t READCHAR(TEXT& file);
+void SKIPLINE(TEXT& file);
+bool ATLINEEND(TEXT& file);
+// True once a read request has delivered nothing: the input has ended.
+bool INPUTENDED();
+// True when the last READINT found a token (an empty one returns 0 too).
+bool TOKENFOUND();
+
+// Program frame.
+void STARTUP();
+void IOCHECK(WHERE where = WHERE::current());
+[[noreturn]] void ENDPROGRAM(int16_t status, WHERE where = WHERE::current());
+[[noreturn]] void ERRORSTOP(int16_t code, WHERE where = WHERE::current());
+[[noreturn]] void ERRORSTOPAT(int16_t code, LOCATION where);
+
+// 16-bit division that stops with code 200 instead of trapping: a divisor
+// of 0, or -32768 divided by -1. Truncates toward zero.
+int16_t INTDIV(int16_t a, int16_t b, WHERE where = WHERE::current());
+int16_t INTMOD(int16_t a, int16_t b, WHERE where = WHERE::current());
+
+// The location a source position stands for in the report.
+LOCATION LOCATIONOF(const WHERE& where);

@@ -1,0 +1,32 @@
+// The one seam between the console layer and the operating system.
+//
+// Everything the layer asks of the platform goes through the table in use:
+// read and write requests, the terminal question, the handling of the break
+// key and the traps, and the exit. Tests put a scripted table in place to
+// drive the layer's byte rules without a real terminal.
+#pragma once
+#include <cstdint>
+
+struct PLATFORM {
+    // One read request of at most `max` bytes: the count delivered (0 at the
+    // end of input), or the negated failure code for INOUTRES.
+    int32_t (*READ)(uint16_t stream, uint8_t* into, uint16_t max);
+    // One write request: the count taken, or the negated failure code.
+    int32_t (*WRITE)(uint16_t stream, const uint8_t* from, uint16_t count);
+    // Is the stream a terminal? Asked once, when OUTPUT is opened.
+    bool (*ISTERMINAL)(uint16_t stream);
+    // Take over the break key and the traps; give them back at the end.
+    void (*ARMEVENTS)();
+    void (*RESTOREEVENTS)();
+    // End the process with this status. Must not return; a test table may
+    // leave by throwing instead.
+    void (*EXIT)(uint8_t status);
+};
+
+extern const PLATFORM POSIXPLATFORM;
+extern const PLATFORM* PLATFORMINUSE;
+
+// Called by the platform when the break key arrives during a request: ends
+// the program with status 255 and no report. Returns (and the request goes
+// on) only when the program is already ending.
+void BREAKKEY();

@@ -1,0 +1,27 @@
+// REAL: the six-byte floating-point number and its operations.
+//
+// Byte 0 is the exponent field e (0 means zero); bytes 1..5 hold the 39
+// fraction bits f, least significant byte first, and the sign in the top bit
+// of byte 5. The value is (-1)^s * (2^39 + f) * 2^(e - 168). Every operation
+// rounds its exact result once to 40 significant bits, halves away from zero.
+#pragma once
+#include <cstdint>
+#include <source_location>
+
+struct REAL {
+    uint8_t BYTES[6];
+};
+
+REAL INTTOREAL(int32_t n);
+// Stop the program with 200 for a zero divisor, 205 on overflow; the
+// location is the caller's statement.
+REAL REALDIVIDE(REAL x, REAL y, std::source_location where = std::source_location::current());
+REAL REALMULTIPLY(REAL x, REAL y, std::source_location where = std::source_location::current());
+// -1, 0 or 1 as x is less than, equal to or greater than y.
+int REALCOMPARE(REAL x, REAL y);
+REAL REALTIMESTEN(REAL x);
+REAL POWEROFTEN(int n);
+
+// The fixed-point text of r with `decimals` places (at most 52 bytes) into
+// `text`; returns its length. WRITEFIXED writes it in a field.
+uint16_t FIXEDTEXT(REAL r, int16_t decimals, uint8_t text[52]);
