@@ -1,0 +1,207 @@
+// INPUT: the refill, peeking and consuming, and the four reading operations.
+#include "console.h"
+#include "layer.h"
+#include "platform.h"
+
+TEXT INPUT;
+
+static bool INPUTHASENDED;  // a read request has delivered nothing
+static bool LASTTOKENFOUND; // the last READINT found a token
+
+constexpr int ENDOFINPUT = 256; // what a peek yields when nothing came
+constexpr uint8_t EOFBYTE = 26;
+constexpr uint8_t CR = 13;
+constexpr uint8_t LF = 10;
+
+void RESETINPUT()
+{
+    INPUTHASENDED = false;
+    LASTTOKENFOUND = false;
+}
+
+bool INPUTENDED()
+{
+    return INPUTHASENDED;
+}
+
+bool TOKENFOUND()
+{
+    return LASTTOKENFOUND;
+}
+
+// One read request for up to CAPACITY bytes into DATA.
+static uint16_t REFILL(TEXT& file)
+{
+    int32_t delivered = PLATFORMINUSE->READ(file.STREAM, file.DATA, file.CAPACITY);
+    file.NEXTPOS = 0;
+    if (delivered < 0) {
+        file.FILLED = 0;
+        return static_cast<uint16_t>(-delivered);
+    }
+    file.FILLED = static_cast<uint16_t>(delivered);
+    if (delivered == 0)
+        INPUTHASENDED = true;
+    return 0;
+}
+
+static uint16_t OPENINPUT(TEXT& file)
+{
+    file.STREAM = 0;
+    file.TRANSFEROP = REFILL;
+    file.FLUSHOP = nullptr;
+    file.CLOSEOP = [](TEXT&) -> uint16_t { return 0; }; // stream 0 stays open
+    return 0;
+}
+
+void OPENFORREADING(TEXT& file)
+{
+    BINDTEXT(file, OPENINPUT);
+    file.MODE = MODEINPUT;
+    KEEPRESULT(file.OPENOP(file));
+}
+
+void CLOSEFORREADING(TEXT& file)
+{
+    if (file.MODE != MODEINPUT)
+        return;
+    KEEPRESULT(file.CLOSEOP(file));
+    file.MODE = MODECLOSED;
+}
+
+static bool READYFORINPUT(TEXT& file)
+{
+    if (INOUTRES != 0)
+        return false;
+    if (file.MODE != MODEINPUT) {
+        INOUTRES = 104;
+        return false;
+    }
+    return true;
+}
+
+// The next byte, refilling an empty buffer first; ENDOFINPUT when the
+// buffer is still empty afterwards. Never consumes.
+static int PEEK(TEXT& file)
+{
+    if (file.NEXTPOS < file.FILLED)
+        return file.DATA[file.NEXTPOS];
+    KEEPRESULT(file.TRANSFEROP(file));
+    if (file.NEXTPOS < file.FILLED)
+        return file.DATA[file.NEXTPOS];
+    return ENDOFINPUT;
+}
+
+static void CONSUME(TEXT& file)
+{
+    ++file.NEXTPOS;
+}
+
+static int HEXDIGIT(uint8_t c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// A token as an integer: optional sign, then "$" and hexadecimal digits
+// (any 32 bits, two's complement) or decimal digits up to 2147483647.
+static bool CONVERT(const uint8_t* token, uint16_t length, int32_t& value)
+{
+    uint16_t at = 0;
+    bool negative = false;
+    if (token[0] == '+' || token[0] == '-') {
+        negative = token[0] == '-';
+        at = 1;
+    }
+    bool hexadecimal = at < length && token[at] == '$';
+    if (hexadecimal)
+        ++at;
+    if (at == length)
+        return false;
+    uint32_t magnitude = 0;
+    for (; at < length; ++at) {
+        if (hexadecimal) {
+            int digit = HEXDIGIT(token[at]);
+            if (digit < 0 || magnitude >> 28 != 0)
+                return false;
+            magnitude = magnitude << 4 | static_cast<uint32_t>(digit);
+        } else {
+            uint8_t c = token[at];
+            if (c < '0' || c > '9')
+                return false;
+            uint64_t next = uint64_t{magnitude} * 10 + (c - '0');
+            if (next > 2147483647)
+                return false;
+            magnitude = static_cast<uint32_t>(next);
+        }
+    }
+    value = static_cast<int32_t>(negative ? 0u - magnitude : magnitude);
+    return true;
+}
+
+int32_t READINT(TEXT& file)
+{
+    LASTTOKENFOUND = false;
+    if (!READYFORINPUT(file))
+        return 0;
+    int next = PEEK(file);
+    while (next != ENDOFINPUT && next != EOFBYTE && next <= ' ') {
+        CONSUME(file);
+        next = PEEK(file);
+    }
+    uint8_t token[32];
+    uint16_t length = 0;
+    while (next != ENDOFINPUT && next > ' ') {
+        CONSUME(file); // a 33rd and later character is consumed and dropped
+        if (length < sizeof token)
+            token[length++] = static_cast<uint8_t>(next);
+        next = PEEK(file);
+    }
+    if (length == 0)
+        return 0;
+    LASTTOKENFOUND = true;
+    int32_t value;
+    if (!CONVERT(token, length, value)) {
+        INOUTRES = 106;
+        return 0;
+    }
+    return value;
+}
+
+uint8_t READCHAR(TEXT& file)
+{
+    if (!READYFORINPUT(file))
+        return EOFBYTE;
+    int next = PEEK(file);
+    if (next == ENDOFINPUT)
+        return EOFBYTE;
+    CONSUME(file);
+    return static_cast<uint8_t>(next);
+}
+
+void SKIPLINE(TEXT& file)
+{
+    if (READYFORINPUT(file)) {
+        for (int next = PEEK(file); next != ENDOFINPUT && next != EOFBYTE; next = PEEK(file)) {
+            CONSUME(file);
+            if (next == CR) {
+                if (PEEK(file) == LF)
+                    CONSUME(file);
+                break;
+            }
+        }
+    }
+    ENDSTATEMENT(file);
+}
+
+bool ATLINEEND(TEXT& file)
+{
+    if (!READYFORINPUT(file))
+        return false;
+    int next = PEEK(file);
+    return next == ENDOFINPUT || next == EOFBYTE || next == CR;
+}

@@ -1,0 +1,32 @@
+#include "lineends.h"
+
+#include <cstring>
+
+uint16_t DELIVERHELD(LINEENDS& state, uint8_t* into, uint16_t max)
+{
+    uint16_t count = state.HELDCOUNT < max ? state.HELDCOUNT : max;
+    std::memcpy(into, state.HELD, count);
+    state.HELDCOUNT = static_cast<uint16_t>(state.HELDCOUNT - count);
+    std::memmove(state.HELD, state.HELD + count, state.HELDCOUNT);
+    return count;
+}
+
+uint16_t TRANSLATELINEENDS(LINEENDS& state, const uint8_t* raw, uint16_t count, uint8_t* into,
+                           uint16_t max)
+{
+    uint16_t delivered = 0;
+    auto emit = [&](uint8_t byte) {
+        if (delivered < max)
+            into[delivered++] = byte;
+        else
+            state.HELD[state.HELDCOUNT++] = byte;
+    };
+    for (uint16_t i = 0; i < count; ++i) {
+        uint8_t byte = raw[i];
+        if (byte == 10 && !state.AFTERCR)
+            emit(13);
+        emit(byte);
+        state.AFTERCR = byte == 13;
+    }
+    return delivered;
+}

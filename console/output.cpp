@@ -1,0 +1,175 @@
+// OUTPUT: buffered writing, the write-out and the field-width rule.
+#include <cstring>
+
+#include "console.h"
+#include "field.h"
+#include "layer.h"
+#include "platform.h"
+
+TEXT OUTPUT;
+
+// Any non-zero result of an operation replaces the pending result.
+void KEEPRESULT(uint16_t result)
+{
+    if (result != 0)
+        INOUTRES = static_cast<int16_t>(result);
+}
+
+// The write-out: hand every buffered byte to the platform in one request.
+// An empty buffer makes no request. Returns the count taken or the negated
+// failure code.
+static int32_t HANDOVER(TEXT& file, uint16_t& count)
+{
+    count = file.NEXTPOS;
+    file.NEXTPOS = 0;
+    if (count == 0)
+        return 0;
+    return PLATFORMINUSE->WRITE(file.STREAM, file.DATA, count);
+}
+
+// A terminal that took only part of the bytes still counts as written.
+static uint16_t TERMINALWRITEOUT(TEXT& file)
+{
+    uint16_t count;
+    int32_t taken = HANDOVER(file, count);
+    return taken < 0 ? static_cast<uint16_t>(-taken) : 0;
+}
+
+// A file that took fewer bytes than it was handed fails with 101.
+static uint16_t FILEWRITEOUT(TEXT& file)
+{
+    uint16_t count;
+    int32_t taken = HANDOVER(file, count);
+    if (taken < 0)
+        return static_cast<uint16_t>(-taken);
+    return taken < count ? 101 : 0;
+}
+
+static uint16_t KEEPSTREAMOPEN(TEXT& file)
+{
+    (void)file; // streams 0 to 4 belong to the platform and stay open
+    return 0;
+}
+
+static uint16_t OPENOUTPUT(TEXT& file)
+{
+    file.STREAM = 1;
+    bool terminal = PLATFORMINUSE->ISTERMINAL(file.STREAM);
+    file.TRANSFEROP = terminal ? TERMINALWRITEOUT : FILEWRITEOUT;
+    file.FLUSHOP = terminal ? TERMINALWRITEOUT : nullptr;
+    file.CLOSEOP = KEEPSTREAMOPEN;
+    return 0;
+}
+
+void BINDTEXT(TEXT& file, TEXTOP open)
+{
+    file.STREAM = 0;
+    file.MODE = MODECLOSED;
+    file.CAPACITY = TEXTCAPACITY;
+    file.NEXTPOS = 0;
+    file.FILLED = 0;
+    file.NAME[0] = '\0';
+    file.OPENOP = open;
+    file.TRANSFEROP = nullptr;
+    file.FLUSHOP = nullptr;
+    file.CLOSEOP = nullptr;
+}
+
+void OPENFORWRITING(TEXT& file)
+{
+    BINDTEXT(file, OPENOUTPUT);
+    file.MODE = MODEOUTPUT;
+    KEEPRESULT(file.OPENOP(file));
+}
+
+void CLOSEFORWRITING(TEXT& file)
+{
+    if (file.MODE != MODEOUTPUT)
+        return;
+    KEEPRESULT(file.TRANSFEROP(file));
+    KEEPRESULT(file.CLOSEOP(file));
+    file.MODE = MODECLOSED;
+}
+
+static bool READYFOROUTPUT(TEXT& file)
+{
+    if (INOUTRES != 0)
+        return false;
+    if (file.MODE != MODEOUTPUT) {
+        INOUTRES = 105;
+        return false;
+    }
+    return true;
+}
+
+// Copy into the buffer; a full buffer is written out at once. A failed
+// write-out does not stop the copying: later bytes still go in.
+static void PUTBYTES(TEXT& file, const uint8_t* bytes, uint16_t count)
+{
+    while (count > 0) {
+        uint16_t room = static_cast<uint16_t>(file.CAPACITY - file.NEXTPOS);
+        uint16_t chunk = count < room ? count : room;
+        std::memcpy(file.DATA + file.NEXTPOS, bytes, chunk);
+        file.NEXTPOS = static_cast<uint16_t>(file.NEXTPOS + chunk);
+        bytes += chunk;
+        count = static_cast<uint16_t>(count - chunk);
+        if (file.NEXTPOS == file.CAPACITY)
+            KEEPRESULT(file.TRANSFEROP(file));
+    }
+}
+
+static void PUTBLANKS(TEXT& file, int32_t count)
+{
+    static const uint8_t BLANKS[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                       ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    for (; count > 0; count -= 16)
+        PUTBYTES(file, BLANKS, static_cast<uint16_t>(count < 16 ? count : 16));
+}
+
+void WRITEFIELD(TEXT& file, const uint8_t* text, uint16_t count, int16_t width)
+{
+    if (!READYFOROUTPUT(file))
+        return;
+    if (width > count)
+        PUTBLANKS(file, width - count);
+    PUTBYTES(file, text, count);
+}
+
+void WRITETEXT(TEXT& file, std::string_view s, int16_t width)
+{
+    WRITEFIELD(file, reinterpret_cast<const uint8_t*>(s.data()), static_cast<uint16_t>(s.size()),
+               width);
+}
+
+void WRITECHAR(TEXT& file, uint8_t ch, int16_t width)
+{
+    WRITEFIELD(file, &ch, 1, width);
+}
+
+void WRITEINT(TEXT& file, int32_t v, int16_t width)
+{
+    // Digits are written backwards from the end of the 11-byte buffer.
+    uint8_t text[11];
+    uint8_t* start = text + sizeof text;
+    uint32_t magnitude = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
+    do {
+        *--start = static_cast<uint8_t>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (v < 0)
+        *--start = '-';
+    WRITEFIELD(file, start, static_cast<uint16_t>(text + sizeof text - start), width);
+}
+
+void ENDSTATEMENT(TEXT& file)
+{
+    if (file.FLUSHOP != nullptr && INOUTRES == 0)
+        KEEPRESULT(file.FLUSHOP(file));
+}
+
+void ENDLINE(TEXT& file)
+{
+    static const uint8_t CRLF[2] = {13, 10};
+    WRITEFIELD(file, CRLF, 2, 0);
+    ENDSTATEMENT(file);
+}

@@ -1,0 +1,125 @@
+// The platform on POSIX: read(2) and write(2) on the standard streams, the
+// terminal test, SIGINT as the break key, SIGFPE as the division trap, and
+// SIGPIPE ignored so that a vanished reader is a failed write (EPIPE).
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
+#include "console.h"
+#include "lineends.h"
+#include "platform.h"
+
+static volatile sig_atomic_t BREAKPENDING;
+static bool BREAKARMED;
+static struct sigaction PREVIOUSINT;
+static struct sigaction PREVIOUSFPE;
+
+static LINEENDS STDINLINES;
+static bool STDINENDED; // once nothing came, nothing ever comes again
+
+// Device failures are no question to the user: 150 plus the error number;
+// every other failure passes its error number on.
+static int32_t FAILURE(int error)
+{
+    if (error == EIO || error == ENXIO)
+        return -(150 + (error & 31));
+    return -error;
+}
+
+static void TAKEPENDINGBREAK()
+{
+    if (BREAKPENDING) {
+        BREAKPENDING = 0;
+        BREAKKEY(); // returns only while the program is already ending
+    }
+}
+
+static int32_t POSIXREAD(uint16_t stream, uint8_t* into, uint16_t max)
+{
+    if (STDINLINES.HELDCOUNT > 0)
+        return DELIVERHELD(STDINLINES, into, max);
+    if (STDINENDED)
+        return 0;
+    uint8_t raw[128];
+    uint16_t ask = max < sizeof raw ? max : sizeof raw;
+    for (;;) {
+        TAKEPENDINGBREAK();
+        ssize_t got = read(stream, raw, ask);
+        if (got > 0)
+            return TRANSLATELINEENDS(STDINLINES, raw, static_cast<uint16_t>(got), into, ask);
+        if (got == 0) {
+            STDINENDED = true;
+            return 0;
+        }
+        if (errno != EINTR)
+            return FAILURE(errno);
+    }
+}
+
+// A write interrupted by the break key is finished first, so no byte that
+// was handed over is lost; the break is taken after it.
+static int32_t POSIXWRITE(uint16_t stream, const uint8_t* from, uint16_t count)
+{
+    ssize_t taken;
+    do
+        taken = write(stream, from, count);
+    while (taken < 0 && errno == EINTR);
+    int32_t result = taken < 0 ? FAILURE(errno) : static_cast<int32_t>(taken);
+    TAKEPENDINGBREAK();
+    return result;
+}
+
+static bool POSIXISTERMINAL(uint16_t stream)
+{
+    return isatty(stream) == 1;
+}
+
+static void ONBREAK(int)
+{
+    BREAKPENDING = 1;
+}
+
+// The trap cannot know the statement; the faulting address stands for it.
+static void ONDIVISIONTRAP(int, siginfo_t* info, void*)
+{
+    auto address = reinterpret_cast<uintptr_t>(info->si_addr);
+    ERRORSTOPAT(200, {static_cast<uint16_t>(address >> 16), static_cast<uint16_t>(address)});
+}
+
+static void POSIXARMEVENTS()
+{
+    struct sigaction action = {};
+    sigemptyset(&action.sa_mask);
+
+    // No SA_RESTART: the break key interrupts a waiting read. A break key
+    // that was already ignored (a background job) stays ignored.
+    sigaction(SIGINT, nullptr, &PREVIOUSINT);
+    BREAKARMED = PREVIOUSINT.sa_handler != SIG_IGN;
+    if (BREAKARMED) {
+        action.sa_handler = ONBREAK;
+        sigaction(SIGINT, &action, nullptr);
+    }
+
+    action.sa_handler = SIG_IGN; // stays ignored until the process exits
+    sigaction(SIGPIPE, &action, nullptr);
+
+    action.sa_flags = SA_SIGINFO;
+    action.sa_sigaction = ONDIVISIONTRAP;
+    sigaction(SIGFPE, &action, &PREVIOUSFPE);
+}
+
+static void POSIXRESTOREEVENTS()
+{
+    if (BREAKARMED)
+        sigaction(SIGINT, &PREVIOUSINT, nullptr);
+    sigaction(SIGFPE, &PREVIOUSFPE, nullptr);
+}
+
+static void POSIXEXIT(uint8_t status)
+{
+    _exit(status);
+}
+
+const PLATFORM POSIXPLATFORM = {
+    POSIXREAD, POSIXWRITE, POSIXISTERMINAL, POSIXARMEVENTS, POSIXRESTOREEVENTS, POSIXEXIT,
+};

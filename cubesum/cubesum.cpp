@@ -1,0 +1,55 @@
+#include "cubesum.h"
+
+#include <console.h>
+
+static int16_t P[10]; // P[k] = k*k*k
+static uint8_t A, B, C, I;
+static int16_t X;
+
+static void LINE(std::string_view text)
+{
+    WRITETEXT(OUTPUT, text);
+    ENDLINE(OUTPUT);
+}
+
+void CUBESUM()
+{
+    STARTUP();
+    for (int n = 0; n < 3; ++n) {
+        ENDLINE(OUTPUT); IOCHECK();
+    }
+    LINE("Kalos irthate ston kosmo ton mathimatikon."); IOCHECK();
+    LINE("Se auton ton kosmo simbainoun <<perierga>> pragmata,"); IOCHECK();
+    LINE("opos gia paradeigma oti iparxoun tripsifioi arithmoi pou einai isoi me"); IOCHECK();
+    LINE("to athroisma ton kubon ton psifion tous."); IOCHECK();
+    LINE("Auto to programma den kanei tipota allo,"); IOCHECK();
+    LINE("ektos apo to na briskei autous tous arithmous me ti sigkekrimeni idiotita."); IOCHECK();
+    LINE("Etsi, loipon, exoume:"); IOCHECK();
+    ENDLINE(OUTPUT); IOCHECK();
+
+    for (I = 0; I <= 9; ++I)
+        P[I] = static_cast<int16_t>(I * I * I);
+
+    for (A = 1; A <= 9; ++A)
+        for (B = 0; B <= 9; ++B)
+            for (C = 0; C <= 9; ++C) {
+                X = static_cast<int16_t>(100 * A + 10 * B + C);
+                if (P[A] + P[B] + P[C] == X) {
+                    WRITETEXT(OUTPUT, "To ");
+                    WRITEINT(OUTPUT, X);
+                    WRITETEXT(OUTPUT, " ikanopoiei ti sinthiki tou programmatos.");
+                    ENDLINE(OUTPUT); IOCHECK();
+                }
+            }
+
+    ENDLINE(OUTPUT); IOCHECK();
+    LINE("Ofeilo na omologiso oti to proto mou programma itan pio diskolo!!!"); IOCHECK();
+    ENDLINE(OUTPUT); IOCHECK();
+    LINE("Orvane, 11-12-99."); IOCHECK();
+    ENDLINE(OUTPUT); IOCHECK();
+    LINE("See you soon me kati pio diskolo!!!"); IOCHECK();
+    for (int n = 0; n < 3; ++n) {
+        ENDLINE(OUTPUT); IOCHECK();
+    }
+    ENDPROGRAM(0);
+}

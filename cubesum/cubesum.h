@@ -1,0 +1,5 @@
+#pragma once
+
+// The main routine of cubesum: lists the three-digit numbers that equal the
+// sum of the cubes of their digits.
+void CUBESUM();

@@ -1,0 +1,6 @@
+#include "cubesum.h"
+
+int main()
+{
+    CUBESUM();
+}
