@@ -1,0 +1,162 @@
+// The program frame on a scripted platform: normal end, error stops, the
+// report line, the break key and the checked division.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "console.h"
+#include "scripted_platform.h"
+
+namespace {
+
+int REPORTLINE; // the source line a routine below stops at
+
+std::string REPORTFOR(unsigned code, unsigned line)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "Runtime error %03u at FFFF:%04X.\r\n", code, line);
+    return text;
+}
+
+// The report goes out one byte per request, after everything buffered.
+void EXPECTREPORTLAST(const RUN& run, const std::string& before, unsigned code)
+{
+    std::string report = REPORTFOR(code, static_cast<unsigned>(REPORTLINE));
+    EXPECT_EQ(run.RECORDED.ALLWRITTEN(), before + report);
+    ASSERT_GE(run.RECORDED.WRITES.size(), report.size());
+    for (size_t i = run.RECORDED.WRITES.size() - report.size(); i < run.RECORDED.WRITES.size(); ++i)
+        EXPECT_EQ(run.RECORDED.WRITES[i].size(), 1u);
+}
+
+TEST(FRAME, NormalEndWritesWhatIsHeldAndNoReport)
+{
+    RUN run = RUNSCRIPTED(
+        [] {
+            STARTUP();
+            WRITETEXT(OUTPUT, "bye");
+            ENDLINE(OUTPUT);
+            IOCHECK();
+            ENDPROGRAM(0);
+        },
+        {});
+    EXPECT_EQ(run.STATUS, 0);
+    EXPECT_EQ(run.RECORDED.ALLWRITTEN(), "bye\r\n");
+    EXPECT_FALSE(run.RECORDED.ARMED); // the events were given back
+}
+
+TEST(FRAME, FailedStatementStopsAtItsIoCheckWithTheReport)
+{
+    RUN run = RUNSCRIPTED(
+        [] {
+            STARTUP();
+            WRITETEXT(OUTPUT, "kept");
+            ENDSTATEMENT(OUTPUT);
+            IOCHECK();
+            INOUTRES = 6;
+            WRITETEXT(OUTPUT, "dropped");
+            ENDLINE(OUTPUT);
+            REPORTLINE = __LINE__; IOCHECK();
+            ENDPROGRAM(0);
+        },
+        {});
+    EXPECT_EQ(run.STATUS, 6);
+    EXPECTREPORTLAST(run, "kept", 6);
+}
+
+TEST(FRAME, ReportUsesThreeDigitsAndUpperCaseHex)
+{
+    static int16_t code;
+    for (int16_t c : {1, 42, 106, 255}) {
+        code = c;
+        RUN run = RUNSCRIPTED(
+            [] {
+                STARTUP();
+                REPORTLINE = __LINE__; ERRORSTOP(code);
+            },
+            {});
+        EXPECT_EQ(run.STATUS, c);
+        EXPECTREPORTLAST(run, "", static_cast<unsigned>(c));
+    }
+    code = 300; // the exit status and the report keep the low 8 bits
+    RUN run = RUNSCRIPTED([] { STARTUP(); REPORTLINE = __LINE__; ERRORSTOP(code); }, {});
+    EXPECT_EQ(run.STATUS, 44);
+    EXPECTREPORTLAST(run, "", 44);
+}
+
+TEST(FRAME, NormalEndWhoseLastWriteFailsIsNoSuccess)
+{
+    RUN run = RUNSCRIPTED(
+        [] {
+            STARTUP();
+            WRITETEXT(OUTPUT, "lost");
+            ENDLINE(OUTPUT);
+            IOCHECK();
+            REPORTLINE = __LINE__; ENDPROGRAM(0);
+        },
+        {.WRITERESULTS = {-28}});
+    EXPECT_EQ(run.STATUS, 28);
+    EXPECTREPORTLAST(run, "", 28);
+}
+
+TEST(FRAME, BreakKeyEndsWith255AfterWritingWhatIsHeld)
+{
+    RUN run = RUNSCRIPTED(
+        [] {
+            STARTUP();
+            WRITETEXT(OUTPUT, "prompt : ");
+            ENDSTATEMENT(OUTPUT);
+            IOCHECK();
+            READINT(INPUT);
+            ENDPROGRAM(0);
+        },
+        {.DELIVERIES = {{.BREAK = true}}});
+    EXPECT_EQ(run.STATUS, 255);
+    EXPECT_EQ(run.RECORDED.ALLWRITTEN(), "prompt : ");
+    EXPECT_FALSE(run.RECORDED.ARMED);
+}
+
+struct DIVISIONCASE {
+    const char* NAME;
+    int16_t A, B;
+    int QUOTIENT, REMAINDER; // -1000: stops with 200
+};
+
+const DIVISIONCASE DIVISIONS[] = {
+    {"Truncates", 7, 2, 3, 1},
+    {"NegativeDividendTruncatesTowardZero", -7, 2, -3, -1},
+    {"NegativeDivisor", 7, -2, -3, 1},
+    {"SmallestByOne", -32768, 1, -32768, 0},
+    {"ByZero", 5, 0, -1000, -1000},
+    {"SmallestByMinusOne", -32768, -1, -1000, -1000},
+};
+
+class DIVISION : public ::testing::TestWithParam<DIVISIONCASE> {};
+
+TEST_P(DIVISION, QuotientRemainderOrCode200)
+{
+    static DIVISIONCASE c;
+    static int quotient, remainder;
+    c = GetParam();
+    RUN run = RUNSCRIPTED(
+        [] {
+            STARTUP();
+            REPORTLINE = __LINE__; quotient = INTDIV(c.A, c.B);
+            remainder = INTMOD(c.A, c.B);
+            ENDPROGRAM(0);
+        },
+        {});
+    if (c.QUOTIENT == -1000) {
+        EXPECT_EQ(run.STATUS, 200);
+        EXPECTREPORTLAST(run, "", 200);
+    } else {
+        EXPECT_EQ(run.STATUS, 0);
+        EXPECT_EQ(quotient, c.QUOTIENT);
+        EXPECT_EQ(remainder, c.REMAINDER);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FRAME, DIVISION, ::testing::ValuesIn(DIVISIONS),
+                         [](const auto& info) { return std::string(info.param.NAME); });
+
+} // namespace

@@ -1,0 +1,166 @@
+// The output half of the console layer on a scripted platform: field
+// widths, integer texts, when the buffer is handed over, and failures.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console.h"
+#include "layer.h"
+#include "scripted_platform.h"
+
+namespace {
+
+// Open OUTPUT on a scripted platform; the test's writes follow.
+class OUTPUTTEST : public ::testing::Test {
+protected:
+    void open(SCRIPT script = {})
+    {
+        platform.reset();
+        platform = std::make_unique<SCRIPTEDPLATFORM>(std::move(script));
+        INOUTRES = 0;
+        OPENFORWRITING(OUTPUT);
+    }
+    // Everything handed over once OUTPUT is closed.
+    std::string closed()
+    {
+        CLOSEFORWRITING(OUTPUT);
+        return platform->record().ALLWRITTEN();
+    }
+    const RECORD& record() const { return platform->record(); }
+    void SetUp() override { open(); }
+    void TearDown() override { CLOSEFORWRITING(OUTPUT); }
+    std::unique_ptr<SCRIPTEDPLATFORM> platform;
+};
+
+struct FIELDCASE {
+    const char* NAME;
+    void (*WRITE)();
+    const char* TEXT;
+};
+
+const FIELDCASE FIELDCASES[] = {
+    {"TextWidthZero", [] { WRITETEXT(OUTPUT, "abc", 0); }, "abc"},
+    {"TextWidthShort", [] { WRITETEXT(OUTPUT, "abc", 2); }, "abc"},
+    {"TextWidthExact", [] { WRITETEXT(OUTPUT, "abc", 3); }, "abc"},
+    {"TextWidthNegative", [] { WRITETEXT(OUTPUT, "abc", -3); }, "abc"},
+    {"TextWidthWider", [] { WRITETEXT(OUTPUT, "abc", 5); }, "  abc"},
+    {"EmptyTextFills", [] { WRITETEXT(OUTPUT, "", 3); }, "   "},
+    {"TextWiderThanBuffer", [] { WRITETEXT(OUTPUT, "x", 300); }, nullptr},
+    {"CharWidthZero", [] { WRITECHAR(OUTPUT, 'x', 0); }, "x"},
+    {"CharWidthOne", [] { WRITECHAR(OUTPUT, 'x', 1); }, "x"},
+    {"CharWidthNegative", [] { WRITECHAR(OUTPUT, 'x', -1); }, "x"},
+    {"CharWidthThree", [] { WRITECHAR(OUTPUT, 'x', 3); }, "  x"},
+    {"IntZero", [] { WRITEINT(OUTPUT, 0, 0); }, "0"},
+    {"IntNegativeFilled", [] { WRITEINT(OUTPUT, -5, 4); }, "  -5"},
+    {"IntLongerThanWidth", [] { WRITEINT(OUTPUT, 12345, 3); }, "12345"},
+    {"IntSmallest16", [] { WRITEINT(OUTPUT, -32768, 7); }, " -32768"},
+    {"IntSmallest32", [] { WRITEINT(OUTPUT, INT32_MIN, 0); }, "-2147483648"},
+    {"IntLargest32", [] { WRITEINT(OUTPUT, INT32_MAX, 11); }, " 2147483647"},
+    {"LineEnd", [] { ENDLINE(OUTPUT); }, "\r\n"},
+};
+
+class FIELDS : public OUTPUTTEST, public ::testing::WithParamInterface<FIELDCASE> {};
+
+TEST_P(FIELDS, WritesExactText)
+{
+    GetParam().WRITE();
+    std::string expected = GetParam().TEXT ? GetParam().TEXT : std::string(299, ' ') + "x";
+    EXPECT_EQ(closed(), expected);
+    EXPECT_EQ(INOUTRES, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OUTPUT, FIELDS, ::testing::ValuesIn(FIELDCASES),
+                         [](const auto& info) { return std::string(info.param.NAME); });
+
+TEST_F(OUTPUTTEST, FileGetsWholeBlocksAndTheRestAtClosing)
+{
+    std::string line(50, 'a');
+    for (int n = 0; n < 6; ++n) {
+        WRITETEXT(OUTPUT, line);
+        ENDLINE(OUTPUT);
+    }
+    EXPECT_EQ(record().WRITES.size(), 2u); // 312 bytes: two blocks so far
+    std::string all = closed();
+    ASSERT_EQ(record().WRITES.size(), 3u);
+    EXPECT_EQ(record().WRITES[0].size(), 128u);
+    EXPECT_EQ(record().WRITES[1].size(), 128u);
+    EXPECT_EQ(record().WRITES[2].size(), 56u);
+    EXPECT_EQ(all.size(), 312u);
+    EXPECT_EQ(record().TERMINALQUESTIONS, 1);
+}
+
+TEST_F(OUTPUTTEST, TerminalGetsEveryStatementAtOnce)
+{
+    open({.TERMINAL = true});
+    WRITETEXT(OUTPUT, "Dose : ");
+    ENDSTATEMENT(OUTPUT);
+    WRITETEXT(OUTPUT, "ab");
+    WRITEINT(OUTPUT, 7, 3);
+    ENDLINE(OUTPUT);
+    ENDLINE(OUTPUT);
+    std::vector<std::string> expected = {"Dose : ", "ab  7\r\n", "\r\n"};
+    EXPECT_EQ(record().WRITES, expected);
+    closed();
+    EXPECT_EQ(record().WRITES.size(), 3u); // nothing left for closing
+}
+
+TEST_F(OUTPUTTEST, LineEndThatFillsTheBufferGoesOutAtOnce)
+{
+    for (bool terminal : {false, true}) {
+        open({.TERMINAL = terminal});
+        WRITETEXT(OUTPUT, std::string(126, 'z'));
+        ENDLINE(OUTPUT);
+        ASSERT_EQ(record().WRITES.size(), 1u) << "terminal " << terminal;
+        EXPECT_EQ(record().WRITES[0], std::string(126, 'z') + "\r\n");
+        EXPECT_EQ(OUTPUT.NEXTPOS, 0);
+    }
+}
+
+TEST_F(OUTPUTTEST, NothingIsWrittenWhileAFailureIsPending)
+{
+    open({.TERMINAL = true});
+    INOUTRES = 7;
+    WRITETEXT(OUTPUT, "abc", 5);
+    WRITECHAR(OUTPUT, 'x');
+    WRITEINT(OUTPUT, 12);
+    ENDLINE(OUTPUT);
+    EXPECT_EQ(OUTPUT.NEXTPOS, 0);
+    EXPECT_TRUE(record().WRITES.empty());
+    EXPECT_EQ(INOUTRES, 7);
+}
+
+TEST_F(OUTPUTTEST, ShortFileWriteIs101AndTerminalShortWriteIsNot)
+{
+    open({.TERMINAL = false, .WRITERESULTS = {100}});
+    WRITETEXT(OUTPUT, std::string(128, 'q'));
+    EXPECT_EQ(INOUTRES, 101);
+
+    open({.TERMINAL = true, .WRITERESULTS = {2}});
+    WRITETEXT(OUTPUT, "hello");
+    ENDSTATEMENT(OUTPUT);
+    EXPECT_EQ(INOUTRES, 0);
+}
+
+TEST_F(OUTPUTTEST, FailedWriteKeepsItsCodeAndLaterBytesStillGoIn)
+{
+    open({.WRITERESULTS = {-28, -5}});
+    WRITETEXT(OUTPUT, std::string(130, 'r'));
+    EXPECT_EQ(INOUTRES, 28);
+    EXPECT_EQ(OUTPUT.NEXTPOS, 2); // the bytes after the failed block are kept
+    INOUTRES = 0;
+    WRITETEXT(OUTPUT, std::string(126, 's'));
+    EXPECT_EQ(INOUTRES, 5); // the next full block tried again, and failed again
+}
+
+TEST_F(OUTPUTTEST, WritingToAFileNotOpenForOutputIs105)
+{
+    CLOSEFORWRITING(OUTPUT);
+    WRITETEXT(OUTPUT, "abc");
+    EXPECT_EQ(INOUTRES, 105);
+    INOUTRES = 0;
+    ENDLINE(OUTPUT);
+    EXPECT_EQ(INOUTRES, 105);
+    EXPECT_TRUE(record().WRITES.empty());
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "scripted_platform.h"
+
+#include <cstring>
+
+namespace {
+SCRIPT CURRENTSCRIPT;
+RECORD CURRENTRECORD;
+size_t NEXTDELIVERY;
+size_t NEXTWRITE;
+
+int32_t SCRIPTEDREAD(uint16_t, uint8_t* into, uint16_t max)
+{
+    ++CURRENTRECORD.READS;
+    if (NEXTDELIVERY >= CURRENTSCRIPT.DELIVERIES.size())
+        return 0;
+    const DELIVERY& delivery = CURRENTSCRIPT.DELIVERIES[NEXTDELIVERY++];
+    if (delivery.BREAK)
+        BREAKKEY();
+    if (delivery.FAILURE != 0)
+        return -delivery.FAILURE;
+    size_t count = delivery.BYTES.size() < max ? delivery.BYTES.size() : max;
+    std::memcpy(into, delivery.BYTES.data(), count);
+    return static_cast<int32_t>(count);
+}
+
+int32_t SCRIPTEDWRITE(uint16_t, const uint8_t* from, uint16_t count)
+{
+    int32_t result = 0;
+    if (NEXTWRITE < CURRENTSCRIPT.WRITERESULTS.size())
+        result = CURRENTSCRIPT.WRITERESULTS[NEXTWRITE++];
+    int32_t taken = result == 0 ? count : result;
+    CURRENTRECORD.WRITES.emplace_back(reinterpret_cast<const char*>(from),
+                                      taken > 0 ? static_cast<size_t>(taken) : 0);
+    return taken;
+}
+
+bool SCRIPTEDISTERMINAL(uint16_t)
+{
+    ++CURRENTRECORD.TERMINALQUESTIONS;
+    return CURRENTSCRIPT.TERMINAL;
+}
+
+void SCRIPTEDARM()
+{
+    CURRENTRECORD.ARMED = true;
+}
+
+void SCRIPTEDRESTORE()
+{
+    CURRENTRECORD.ARMED = false;
+}
+
+void SCRIPTEDEXIT(uint8_t status)
+{
+    throw PROGRAMEXIT{status};
+}
+
+const PLATFORM SCRIPTED = {
+    SCRIPTEDREAD, SCRIPTEDWRITE, SCRIPTEDISTERMINAL, SCRIPTEDARM, SCRIPTEDRESTORE, SCRIPTEDEXIT,
+};
+} // namespace
+
+std::string RECORD::ALLWRITTEN() const
+{
+    std::string all;
+    for (const std::string& write : WRITES)
+        all += write;
+    return all;
+}
+
+SCRIPTEDPLATFORM::SCRIPTEDPLATFORM(SCRIPT script)
+{
+    CURRENTSCRIPT = std::move(script);
+    CURRENTRECORD = RECORD{};
+    NEXTDELIVERY = 0;
+    NEXTWRITE = 0;
+    PLATFORMINUSE = &SCRIPTED;
+}
+
+SCRIPTEDPLATFORM::~SCRIPTEDPLATFORM()
+{
+    PLATFORMINUSE = &POSIXPLATFORM;
+}
+
+const RECORD& SCRIPTEDPLATFORM::record() const
+{
+    return CURRENTRECORD;
+}
+
+RUN RUNSCRIPTED(void (*routine)(), SCRIPT script)
+{
+    SCRIPTEDPLATFORM platform(std::move(script));
+    try {
+        routine();
+    } catch (const PROGRAMEXIT& exit) {
+        return {exit.STATUS, platform.record()};
+    }
+    return {-1, platform.record()};
+}

@@ -1,0 +1,54 @@
+// A platform for tests: read requests are answered from a script of
+// deliveries, write requests are recorded, and the exit throws PROGRAMEXIT
+// back to the test instead of ending the process.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform.h"
+
+struct PROGRAMEXIT {
+    uint8_t STATUS;
+};
+
+// One answer to a read request: bytes, or a failure code.
+struct DELIVERY {
+    std::string BYTES;
+    int32_t FAILURE = 0; // non-zero: the request fails with this code
+    bool BREAK = false;  // the break key arrives while this request waits
+};
+
+struct SCRIPT {
+    std::vector<DELIVERY> DELIVERIES;  // answers to read requests, in order;
+                                       // past the end, every request delivers nothing
+    bool TERMINAL = false;             // the answer to the terminal question
+    std::vector<int32_t> WRITERESULTS; // forced results of write requests, in
+                                       // order (0 = take all); past the end, take all
+};
+
+struct RECORD {
+    std::vector<std::string> WRITES; // every write request, as handed over
+    int READS = 0;                   // read requests made
+    int TERMINALQUESTIONS = 0;
+    bool ARMED = false;
+    std::string ALLWRITTEN() const;  // the bytes taken, in order
+};
+
+// Put the scripted platform in place for one run; the destructor puts the
+// real one back.
+class SCRIPTEDPLATFORM {
+public:
+    explicit SCRIPTEDPLATFORM(SCRIPT script);
+    ~SCRIPTEDPLATFORM();
+    SCRIPTEDPLATFORM(const SCRIPTEDPLATFORM&) = delete;
+    SCRIPTEDPLATFORM& operator=(const SCRIPTEDPLATFORM&) = delete;
+    const RECORD& record() const;
+};
+
+// Run a whole program routine on the scripted platform: its status and record.
+struct RUN {
+    int STATUS; // -1: the routine returned without ending the program
+    RECORD RECORDED;
+};
+RUN RUNSCRIPTED(void (*routine)(), SCRIPT script);
