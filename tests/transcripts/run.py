@@ -1,4 +1,5 @@
-"""Usage: run.py BINARY CASES.py - run a program's table of transcripts."""
+"""Usage: run.py BINARY CASES.py - run a program's table of transcripts
+(CASES) and its property checks (CHECKS, where the file has them)."""
 
 import importlib.util
 import os
@@ -11,4 +12,4 @@ binary, cases_file = sys.argv[1], sys.argv[2]
 spec = importlib.util.spec_from_file_location("cases", cases_file)
 cases = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(cases)
-transcript.main(binary, cases.CASES)
+transcript.main(binary, cases.CASES, getattr(cases, "CHECKS", ()))

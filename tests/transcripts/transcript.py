@@ -59,7 +59,9 @@ def check_case(binary, case):
     return failures
 
 
-def main(binary, cases):
+def main(binary, cases, checks=()):
+    """Run the cases, then the checks: functions of the binary that return
+    their failures, for outputs judged by their properties, not byte for byte."""
     failed = 0
     for case in cases:
         failures = check_case(binary, case)
@@ -67,5 +69,11 @@ def main(binary, cases):
             failed += 1
             for failure in failures:
                 print(f"FAIL {case.name} {failure}")
-    print(f"{len(cases) - failed} passed, {failed} failed")
+    for check in checks:
+        failures = check(binary)
+        if failures:
+            failed += 1
+            for failure in failures:
+                print(f"FAIL {check.__name__} {failure}")
+    print(f"{len(cases) + len(checks) - failed} passed, {failed} failed")
     sys.exit(1 if failed else 0)

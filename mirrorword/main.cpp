@@ -1,0 +1,6 @@
+#include "mirrorword.h"
+
+int main()
+{
+    MIRRORWORD();
+}

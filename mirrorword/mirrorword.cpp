@@ -1,0 +1,90 @@
+#include "mirrorword.h"
+
+#include <console.h>
+
+constexpr uint8_t EOFBYTE = 26; // what READCHAR yields once the input has ended
+
+static uint8_t S[21];        // S[1..L]: the current sequence
+static int8_t L;             // 0 empty line, 1..20 a sequence, 21 too long
+static int32_t PAL, MIPAL;   // sequences judged palindromic and not, over the run
+static int16_t M, ISA, I;    // comparisons, equal ones among them, the current one
+static uint8_t APANT;        // first character of the answer line
+static bool LINEENDNEXT;     // the last line-end test
+
+// The counters go up by 32-bit additions that wrap instead of overflowing.
+static int32_t PLUSONE(int32_t count)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(count) + 1u);
+}
+
+static int32_t JUDGED()
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(PAL) + static_cast<uint32_t>(MIPAL));
+}
+
+void MIRRORWORD()
+{
+    STARTUP();
+    PAL = 0;
+    MIPAL = 0;
+    WRITETEXT(OUTPUT, "Auto to programma elegxei an mia "); WRITETEXT(OUTPUT, "symboloakolouthi"); WRITECHAR(OUTPUT, 'a'); ENDLINE(OUTPUT); IOCHECK();
+    WRITETEXT(OUTPUT, "TO POLY 20 XARAKTHRON einai "); WRITETEXT(OUTPUT, "palindromik"); WRITETEXT(OUTPUT, "i ."); ENDLINE(OUTPUT); IOCHECK();
+
+    do {
+        WRITETEXT(OUTPUT, "Dose mia "); WRITETEXT(OUTPUT, "symboloakolouthi"); WRITETEXT(OUTPUT, "a : "); ENDSTATEMENT(OUTPUT); IOCHECK();
+
+        // Up to 20 characters of the line into S; a 21st only makes L 21.
+        L = 0;
+        for (;;) {
+            LINEENDNEXT = ATLINEEND(INPUT); IOCHECK();
+            if (LINEENDNEXT || L > 20)
+                break;
+            ++L;
+            if (L > 20) {
+                WRITETEXT(OUTPUT, "TO POLY 20 XARAKTHRON !!"); ENDLINE(OUTPUT); IOCHECK();
+            } else {
+                S[L] = READCHAR(INPUT); ENDSTATEMENT(INPUT); IOCHECK();
+            }
+        }
+        // The input has ended and no line came: the dialogue is over.
+        if (L == 0 && INPUTENDED())
+            break;
+        SKIPLINE(INPUT); IOCHECK();
+
+        if (L == 0) {
+            WRITETEXT(OUTPUT, "Midenikou mikous "); WRITETEXT(OUTPUT, "symboloakolouthi"); WRITETEXT(OUTPUT, "a ??"); ENDLINE(OUTPUT); IOCHECK();
+        }
+        if (L >= 1 && L <= 20) {
+            // One comparison more than there are mirror pairs: the middle
+            // character, or the two middle ones, are compared once more.
+            M = static_cast<int16_t>(L / 2 + 1);
+            ISA = 0;
+            for (I = 1; I <= M; ++I)
+                if (S[L - I + 1] == S[I])
+                    ++ISA;
+            if (ISA == M) {
+                PAL = PLUSONE(PAL);
+                WRITETEXT(OUTPUT, "H "); WRITETEXT(OUTPUT, "symboloakolouthi"); WRITETEXT(OUTPUT, "a einai "); WRITETEXT(OUTPUT, "palindromik"); WRITETEXT(OUTPUT, "i ."); ENDLINE(OUTPUT); IOCHECK();
+            } else {
+                MIPAL = PLUSONE(MIPAL);
+                WRITETEXT(OUTPUT, "H "); WRITETEXT(OUTPUT, "symboloakolouthi"); WRITETEXT(OUTPUT, "a DEN einai "); WRITETEXT(OUTPUT, "palindromik"); WRITETEXT(OUTPUT, "i ."); ENDLINE(OUTPUT); IOCHECK();
+            }
+        }
+
+        WRITETEXT(OUTPUT, "Alli "); WRITETEXT(OUTPUT, "symboloakolouthi"); WRITETEXT(OUTPUT, "a ? (y/n) : "); ENDSTATEMENT(OUTPUT); IOCHECK();
+        APANT = READCHAR(INPUT); SKIPLINE(INPUT); IOCHECK();
+        // No answer came: the input has ended, which ends the cycles as "n" does.
+        if (APANT == EOFBYTE && INPUTENDED())
+            break;
+    } while (APANT != 'n' && APANT != 'N');
+
+    if (JUDGED() == 0) {
+        WRITETEXT(OUTPUT, "De dothike "); WRITETEXT(OUTPUT, "symboloakolouthi"); WRITETEXT(OUTPUT, "a !"); ENDLINE(OUTPUT); IOCHECK();
+    } else {
+        WRITEFIXED(OUTPUT, REALMULTIPLY(REALDIVIDE(INTTOREAL(PAL), INTTOREAL(JUDGED())), INTTOREAL(100)), 5, 2); WRITETEXT(OUTPUT, " % "); WRITETEXT(OUTPUT, "ton "); WRITETEXT(OUTPUT, "symboloakolouthi"); WRITETEXT(OUTPUT, "on pou eisixthisan einai "); WRITETEXT(OUTPUT, "palindromik"); WRITETEXT(OUTPUT, "es ."); ENDLINE(OUTPUT); IOCHECK();
+    }
+    ENDLINE(OUTPUT); IOCHECK();
+    WRITETEXT(OUTPUT, "Orvane, 25-2-2000."); ENDLINE(OUTPUT); IOCHECK();
+    WRITETEXT(OUTPUT, "Allo ena fantastiko programma!!! (psonio!!!!!)"); ENDLINE(OUTPUT); IOCHECK();
+    ENDPROGRAM(0);
+}

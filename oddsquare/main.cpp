@@ -1,0 +1,6 @@
+#include "oddsquare.h"
+
+int main()
+{
+    ODDSQUARE();
+}

@@ -1,0 +1,163 @@
+import os
+import re
+
+from transcript import Case, lines, run_binary, typed
+
+INTRO = lines(
+    "",
+    "Welcome to Arithmeum !!!",
+    'Tora tha sas ftiakso "Magika Tetragona" !!!',
+    'Dustuxos mporo na ftiakso "Magika Tetragona"',
+    "me mikos pleuras MONO monopsifio mono arithmo.",
+    "(den eimai oute ego teleios !!!)",
+    "To MONO pragma pou thelo apo esas einai to mikos tis pleuras",
+) + b"tou magikou tetragonou pou epithumeite, to opoio einai : "
+
+# The line end written after every answer: it ends the prompt's line.
+ANSWERED = b"\r\n"
+
+COMPLAINT = lines(
+    "Prospatheis na me mperdepseis;",
+    "Dose mou sosta dedomena gia na mi tsakothoume tora.",
+    "Thelo MONOPSHFIO MONO ARITHMO.",
+    "Den einai duskolo.",
+    "De nomizo na theleis na sou po poioi einai",
+    "oi monopsifioi monoi arithmoi !!!",
+    "",
+) + b"Mikos pleuras magikou tetragonou : "
+
+CLOSING = lines(
+    "Orvane, 5-1-2000",
+    "Perase mia xilietia mexri na telioso to programma !!!!!!!!",
+)
+
+
+def heading(side):
+    return lines(f"To magiko tetragono pou mou zitises exei mikos pleuras {side} kai einai auto :")
+
+
+def border(side):
+    return lines(" ---" * side)
+
+
+def cells(*row):
+    """A cell line: each number right-aligned in two places between bars."""
+    return lines("".join(f"|{number:2} " for number in row) + "|")
+
+
+def square(*rows):
+    """Heading, framed grid and closing lines of the square with these rows."""
+    side = len(rows)
+    grid = b"".join(border(side) + cells(*row) for row in rows) + border(side)
+    return heading(side) + grid + CLOSING
+
+
+SQUARE1 = square([1])
+SQUARE3 = square([4, 3, 8], [9, 5, 1], [2, 7, 6])
+SQUARE5 = square(
+    [11, 10, 4, 23, 17],
+    [18, 12, 6, 5, 24],
+    [25, 19, 13, 7, 1],
+    [2, 21, 20, 14, 8],
+    [9, 3, 22, 16, 15],
+)
+
+
+def report_at_line_of(text, code):
+    """The report line for a stop at the source line holding `text`."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                          "oddsquare", "oddsquare.cpp")
+    with open(source, encoding="latin-1") as f:
+        numbers = [n for n, line in enumerate(f, 1) if text in line]
+    assert len(numbers) == 1, f"{text!r} stands on lines {numbers}"
+    return f"Runtime error {code:03} at 0003:{numbers[0]:04X}.\r\n".encode()
+
+
+STOP106 = report_at_line_of("READINT(", 106)
+
+REJECTED = ["0", "-3", "-1", "2", "4", "6", "8", "10", "11", "65539", "-65533", "2147483647"]
+
+CASES = [
+    Case("side 1", typed("1"), INTRO + ANSWERED + SQUARE1),
+    Case("side 3", typed("3"), INTRO + ANSWERED + SQUARE3),
+    Case("side 5", typed("5"), INTRO + ANSWERED + SQUARE5),
+    Case("side 3 typed with CR LF", b"3\r\n", INTRO + ANSWERED + SQUARE3),
+    Case("side 3 without a line end", b"3", INTRO + ANSWERED + SQUARE3),
+    Case("blanks and tabs around the number", typed(" \t 3 \t"), INTRO + ANSWERED + SQUARE3),
+    Case("the rest of the line 3 7 is discarded", typed("3 7", "5"), INTRO + ANSWERED + SQUARE3),
+    Case("an empty line and a line of blanks are no answer", typed("", "   ", "3"),
+         INTRO + ANSWERED + SQUARE3),
+    *[Case(f"rejected {value}, then 5", typed(value, "5"),
+           INTRO + ANSWERED + COMPLAINT + ANSWERED + SQUARE5) for value in REJECTED],
+    Case("three rejections, then 1", typed("9999", "-9", "0", "1"),
+         INTRO + ANSWERED + (COMPLAINT + ANSWERED) * 3 + SQUARE1),
+    Case("a word stops with 106", typed("abc", "3"), INTRO + STOP106, 106),
+    Case("a decimal point stops with 106", typed("3.0"), INTRO + STOP106, 106),
+    Case("beyond 32 bits stops with 106", typed("2147483648"), INTRO + STOP106, 106),
+    Case("a word after a rejection stops with 106", typed("4", "x"),
+         INTRO + ANSWERED + COMPLAINT + STOP106, 106),
+    Case("input ends before any answer", b"", INTRO + ANSWERED),
+    Case("input ends after empty lines", typed("", ""), INTRO + ANSWERED),
+    Case("input ends after a rejection", typed("4"), INTRO + ANSWERED + COMPLAINT + ANSWERED),
+    Case("a byte 26 before the number ends the dialogue", b"\x1a5\n", INTRO + ANSWERED),
+    Case("a byte 26 after blanks ends the dialogue", b"  \x1a\n3\n", INTRO + ANSWERED),
+    Case("a byte 26 after a rejection ends the dialogue", b"8\n\x1a\n3\n",
+         INTRO + ANSWERED + COMPLAINT + ANSWERED),
+]
+
+
+# Sides 7 and 9: the top row as given, and the whole grid a magic square.
+TOP_ROWS = {
+    7: [22, 21, 13, 5, 46, 38, 30],
+    9: [37, 36, 26, 16, 6, 77, 67, 57, 47],
+}
+CELL_LINE = re.compile(rb"(\|[ 1-9][0-9] )+\|")
+
+
+def grid_failures(side, grid_lines):
+    """What is wrong with the 2*side+1 grid lines as a magic square."""
+    if len(grid_lines) != 2 * side + 1:
+        return [f"side {side}: {len(grid_lines)} grid lines"]
+    failures = []
+    rows = []
+    for at, line in enumerate(grid_lines):
+        if at % 2 == 0:
+            if line != b" ---" * side:
+                failures.append(f"side {side}: border line {line!r}")
+        elif not CELL_LINE.fullmatch(line) or len(line) != 4 * side + 1:
+            failures.append(f"side {side}: cell line {line!r}")
+        else:
+            rows.append([int(cell) for cell in line[1:-1].split(b"|")])
+    if failures:
+        return failures
+    if sorted(n for row in rows for n in row) != list(range(1, side * side + 1)):
+        failures.append(f"side {side}: the numbers are not 1..{side * side}")
+    magic = side * (side * side + 1) // 2
+    lines_of_square = {f"row {i + 1}": row for i, row in enumerate(rows)}
+    lines_of_square.update({f"column {j + 1}": [row[j] for row in rows] for j in range(side)})
+    lines_of_square["diagonal"] = [rows[i][i] for i in range(side)]
+    lines_of_square["antidiagonal"] = [rows[i][side - 1 - i] for i in range(side)]
+    for name, numbers in lines_of_square.items():
+        if sum(numbers) != magic:
+            failures.append(f"side {side}: {name} sums to {sum(numbers)}, not {magic}")
+    return failures
+
+
+def every_side_is_magic(binary):
+    failures = []
+    for side in (1, 3, 5, 7, 9):
+        done = run_binary(binary, typed(str(side)), "pipe")
+        if done.returncode != 0:
+            failures.append(f"side {side}: status {done.returncode}")
+        start = INTRO + ANSWERED + heading(side)
+        if side in TOP_ROWS:
+            start += border(side) + cells(*TOP_ROWS[side])
+        if not done.stdout.startswith(start) or not done.stdout.endswith(border(side) + CLOSING):
+            failures.append(f"side {side}: output {done.stdout!r}")
+            continue
+        grid = done.stdout[len(INTRO + ANSWERED + heading(side)):-len(CLOSING)]
+        failures += grid_failures(side, grid.split(b"\r\n")[:-1])
+    return failures
+
+
+CHECKS = [every_side_is_magic]
