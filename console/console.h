@@ -5,14 +5,11 @@
 // code in INOUTRES; the next IOCHECK stops the program with the report line.
 #pragma once
 #include <cstdint>
-#include <source_location>
 #include <string_view>
 
 #include "real.h"
 #include "text.h"
-
-// Where a statement stands in the source; taken by default from the caller.
-using WHERE = std::source_location;
+#include "where.h"
 
 // A location as the report writes it: source unit, then source line.
 struct LOCATION {
@@ -44,15 +41,15 @@ bool TOKENFOUND();
 
 // Program frame.
 void STARTUP();
-void IOCHECK(WHERE where = WHERE::current());
-[[noreturn]] void ENDPROGRAM(int16_t status, WHERE where = WHERE::current());
-[[noreturn]] void ERRORSTOP(int16_t code, WHERE where = WHERE::current());
+void IOCHECK(WHERE where = WHERE());
+[[noreturn]] void ENDPROGRAM(int16_t status, WHERE where = WHERE());
+[[noreturn]] void ERRORSTOP(int16_t code, WHERE where = WHERE());
 [[noreturn]] void ERRORSTOPAT(int16_t code, LOCATION where);
 
 // 16-bit division that stops with code 200 instead of trapping: a divisor
 // of 0, or -32768 divided by -1. Truncates toward zero.
-int16_t INTDIV(int16_t a, int16_t b, WHERE where = WHERE::current());
-int16_t INTMOD(int16_t a, int16_t b, WHERE where = WHERE::current());
+int16_t INTDIV(int16_t a, int16_t b, WHERE where = WHERE());
+int16_t INTMOD(int16_t a, int16_t b, WHERE where = WHERE());
 
 // The location a source position stands for in the report.
 LOCATION LOCATIONOF(const WHERE& where);

@@ -6,7 +6,8 @@
 // rounds its exact result once to 40 significant bits, halves away from zero.
 #pragma once
 #include <cstdint>
-#include <source_location>
+
+#include "where.h"
 
 struct REAL {
     uint8_t BYTES[6];
@@ -15,8 +16,8 @@ struct REAL {
 REAL INTTOREAL(int32_t n);
 // Stop the program with 200 for a zero divisor, 205 on overflow; the
 // location is the caller's statement.
-REAL REALDIVIDE(REAL x, REAL y, std::source_location where = std::source_location::current());
-REAL REALMULTIPLY(REAL x, REAL y, std::source_location where = std::source_location::current());
+REAL REALDIVIDE(REAL x, REAL y, WHERE where = WHERE());
+REAL REALMULTIPLY(REAL x, REAL y, WHERE where = WHERE());
 // -1, 0 or 1 as x is less than, equal to or greater than y.
 int REALCOMPARE(REAL x, REAL y);
 REAL REALTIMESTEN(REAL x);
