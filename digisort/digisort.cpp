@@ -1,0 +1,172 @@
+#include "digisort.h"
+
+#include <console.h>
+
+constexpr int16_t MAX = 20;
+
+static int8_t A[MAX + 1];   // A[1..MAX]: the numbers of the current line
+static int16_t N;           // numbers taken or started on this line; MAX + 1: one too many
+static bool LATHOS;         // the line held a number outside 10..99, or too many
+static int16_t K;           // the sorting pass
+static int16_t J;           // position within a pass; index of the output loop
+static bool TAKSI;          // the current pass has made no exchange
+static int16_t SIGK;        // comparisons of this line's sort
+static int16_t METAT;       // exchanges of this line's sort
+static uint8_t APANT;       // the answer to the repeat question
+static uint8_t APANT2;      // the answer to the closing question
+
+static int32_t ARITHMOS;    // the number just read, before it is judged
+static bool TELOSGRAMMIS;   // the line-end test just made
+static bool TELOSEISODOU;   // the input ended before this line gave a number
+static bool NOANSWER;       // the last READCHAR met the end of input
+
+constexpr uint8_t EOFBYTE = 26;
+
+static void LINE(std::string_view text)
+{
+    WRITETEXT(OUTPUT, text);
+    ENDLINE(OUTPUT);
+}
+
+static void PROMPT(std::string_view text)
+{
+    WRITETEXT(OUTPUT, text);
+    ENDSTATEMENT(OUTPUT);
+}
+
+// "(text) MAX (text)": the two messages that name the limit as a number.
+static void NAMINGMAX(std::string_view before, std::string_view after)
+{
+    WRITETEXT(OUTPUT, before);
+    WRITEINT(OUTPUT, MAX);
+    WRITETEXT(OUTPUT, after);
+}
+
+// The READINT just made found no number because the input has ended.
+static bool NONUMBER()
+{
+    return INPUTENDED() && !TOKENFOUND();
+}
+
+// READCHAR, noting whether the end of input stood in for the character
+// (a byte 26 typed as data is an answer like any other).
+static uint8_t READANSWER()
+{
+    uint8_t answer = READCHAR(INPUT);
+    NOANSWER = answer == EOFBYTE && INPUTENDED();
+    return answer;
+}
+
+static void ANTALLAGI(int8_t& FIRST, int8_t& SECOND)
+{
+    int8_t TEMPORARY = FIRST;
+    FIRST = SECOND;
+    SECOND = TEMPORARY;
+}
+
+// Exchange sorting of A[1..N]: each pass carries the smallest of A[K..N]
+// down to K; the first pass without an exchange ends the sort.
+static void SORT()
+{
+    K = 0;
+    do {
+        K = static_cast<int16_t>(K + 1);
+        TAKSI = true;
+        for (J = static_cast<int16_t>(N - 1); J >= K; J = static_cast<int16_t>(J - 1)) {
+            SIGK = static_cast<int16_t>(SIGK + 1);
+            if (A[J + 1] < A[J]) {
+                ANTALLAGI(A[J], A[J + 1]);
+                TAKSI = false;
+                METAT = static_cast<int16_t>(METAT + 1);
+            }
+        }
+    } while (!TAKSI);
+}
+
+// The end of input leaves the cycles for the closing question, and
+// answers the closing question with a yes.
+void DIGISORT()
+{
+    STARTUP();
+    LINE("Dose mou thetikous dipsifious akeraious"); IOCHECK();
+    NAMINGMAX("(oxi pano apo ", " sinolika arithmous)"); ENDLINE(OUTPUT); IOCHECK();
+    WRITETEXT(OUTPUT, "kai ego tha tous taksinomiso."); ENDSTATEMENT(OUTPUT); IOCHECK();
+    do {
+        ENDLINE(OUTPUT); IOCHECK();
+        METAT = 0;
+        SIGK = 0;
+        LINE("Dose tous arithmous se mia grammi"); IOCHECK();
+        LINE("xorizomenous metaksi tous me keno :"); IOCHECK();
+
+        // The numbers of one line; a number line may go on over later lines
+        // as long as it does not end right after a number.
+        N = 0;
+        LATHOS = false;
+        TELOSEISODOU = false;
+        for (;;) {
+            TELOSGRAMMIS = ATLINEEND(INPUT); IOCHECK();
+            if (TELOSGRAMMIS) {
+                TELOSEISODOU = N == 0 && INPUTENDED();
+                break;
+            }
+            if (LATHOS)
+                break;
+            N = static_cast<int16_t>(N + 1);
+            if (N > MAX) {
+                NAMINGMAX("OXI PANO APO ", " SINOLIKA ARITHMOUS"); ENDLINE(OUTPUT); IOCHECK();
+                LATHOS = true;
+            } else {
+                ARITHMOS = READINT(INPUT); ENDSTATEMENT(INPUT); IOCHECK();
+                if (NONUMBER()) { // the numbers before it on the line are dropped
+                    TELOSEISODOU = true;
+                    break;
+                }
+                if (ARITHMOS > 99 || ARITHMOS < 10) {
+                    LINE("Oloi oi arithmoi prepei na einai dipsifioi!"); IOCHECK();
+                    LATHOS = true;
+                } else {
+                    A[N] = static_cast<int8_t>(ARITHMOS);
+                }
+            }
+        }
+        SKIPLINE(INPUT); IOCHECK();
+        if (TELOSEISODOU)
+            break;
+
+        if (N == 0) {
+            LINE("Pollous arithmous pliktrologises!"); IOCHECK();
+        }
+        if (N > 0 && !LATHOS) {
+            SORT();
+            LINE("Oi arithmoi taksinomimenoi einai :"); IOCHECK();
+            for (J = 1; J <= N; J = static_cast<int16_t>(J + 1)) {
+                WRITEINT(OUTPUT, A[J], 3); ENDSTATEMENT(OUTPUT); IOCHECK();
+            }
+            ENDLINE(OUTPUT); IOCHECK();
+            WRITETEXT(OUTPUT, "Arithmos sigkriseon :  "); WRITEINT(OUTPUT, SIGK); ENDLINE(OUTPUT); IOCHECK();
+            WRITETEXT(OUTPUT, "Arithmos metatheseon:  "); WRITEINT(OUTPUT, METAT); ENDLINE(OUTPUT); IOCHECK();
+        }
+        ENDLINE(OUTPUT); IOCHECK();
+        PROMPT("Thes na epanalabeis ti diadikasia? (y/n) : "); IOCHECK();
+        APANT = READANSWER(); SKIPLINE(INPUT); IOCHECK();
+        if (NOANSWER)
+            break;
+    } while (APANT != 'n');
+    do {
+        ENDLINE(OUTPUT); IOCHECK();
+        PROMPT("Eimai o kaliteros programmatistis? (y/n) : "); IOCHECK();
+        APANT2 = READANSWER(); SKIPLINE(INPUT); IOCHECK();
+        if (NOANSWER)
+            APANT2 = 'y';
+        if (APANT2 != 'y' && APANT2 != 'Y') {
+            LINE("Mallon ekanes kapoio lathos. Ksanaprospathise."); IOCHECK();
+            LINE("Prepei na sigkentrotheis pio poli."); IOCHECK();
+        }
+    } while (APANT2 != 'y' && APANT2 != 'Y');
+    ENDLINE(OUTPUT); IOCHECK();
+    LINE("To ksero. De xreiazotan na mou to peis esi."); IOCHECK();
+    ENDLINE(OUTPUT); IOCHECK();
+    LINE("Orvane, 27-2-2000."); IOCHECK();
+    LINE("Euxaristo gia tin epibebaiosi oti eimai THE BEST !!!!!"); IOCHECK();
+    ENDPROGRAM(0);
+}

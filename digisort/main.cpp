@@ -1,0 +1,6 @@
+#include "digisort.h"
+
+int main()
+{
+    DIGISORT();
+}

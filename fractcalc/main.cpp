@@ -1,0 +1,6 @@
+#include "fractcalc.h"
+
+int main()
+{
+    FRACTCALC();
+}

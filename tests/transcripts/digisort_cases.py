@@ -1,0 +1,151 @@
+"""digisort: the sort and its counts, the four ways out of the numbers loop,
+the two questions and their answers, the 106 stop and the end of input at
+each kind of read."""
+
+import os
+
+from transcript import Case, lines, typed
+
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                      "digisort", "digisort.cpp")
+
+INTRO = lines("Dose mou thetikous dipsifious akeraious",
+              "(oxi pano apo 20 sinolika arithmous)") + b"kai ego tha tous taksinomiso."
+# Each cycle begins with a line end: in the first it ends the line above.
+ASK_NUMBERS = b"\r\n" + lines("Dose tous arithmous se mia grammi",
+                              "xorizomenous metaksi tous me keno :")
+TOO_MANY = lines("OXI PANO APO 20 SINOLIKA ARITHMOUS")
+TWO_DIGITS = lines("Oloi oi arithmoi prepei na einai dipsifioi!")
+NO_NUMBERS = lines("Pollous arithmous pliktrologises!")
+REPEAT = b"\r\nThes na epanalabeis ti diadikasia? (y/n) : "
+CLOSING_QUESTION = b"\r\nEimai o kaliteros programmatistis? (y/n) : "
+WRONG = lines("Mallon ekanes kapoio lathos. Ksanaprospathise.",
+              "Prepei na sigkentrotheis pio poli.")
+CLOSING = b"\r\n" + lines("To ksero. De xreiazotan na mou to peis esi.",
+                          "",
+                          "Orvane, 27-2-2000.",
+                          "Euxaristo gia tin epibebaiosi oti eimai THE BEST !!!!!")
+
+
+def sorted_list(numbers, comparisons, exchanges):
+    """The sorted numbers in fields of three, then the two counts."""
+    return lines("Oi arithmoi taksinomimenoi einai :",
+                 "".join(f"{n:3}" for n in numbers),
+                 f"Arithmos sigkriseon :  {comparisons}",
+                 f"Arithmos metatheseon:  {exchanges}")
+
+
+def cycle(result):
+    return ASK_NUMBERS + result + REPEAT
+
+
+def dialogue(*results, wrong_answers=0):
+    """The cycles with the given results, then the closing question asked
+    once more for each wrong answer."""
+    return (INTRO + b"".join(cycle(r) for r in results)
+            + (CLOSING_QUESTION + WRONG) * wrong_answers + CLOSING_QUESTION + CLOSING)
+
+
+def report(code, source_text):
+    """The report line for the IOCHECK on the only source line holding `source_text`."""
+    with open(SOURCE) as f:
+        found = [n for n, line in enumerate(f, 1) if source_text in line]
+    assert len(found) == 1, f"{source_text!r} on lines {found}"
+    return f"Runtime error {code:03d} at 0004:{found[0]:04X}.\r\n".encode()
+
+
+def numbers(*values):
+    return " ".join(str(v) for v in values)
+
+
+DESCENDING = list(range(99, 79, -1))
+ASCENDING = list(range(10, 30))
+
+# (the numbers line as typed, the sorted numbers, comparisons, exchanges)
+SORTS = [
+    ("30 10 20", [10, 20, 30], 3, 2),
+    ("10 30 20", [10, 20, 30], 3, 1),
+    ("20 10 30", [10, 20, 30], 3, 1),
+    ("42", [42], 0, 0),
+    ("11 22 33 44 55", [11, 22, 33, 44, 55], 4, 0),
+    (numbers(*DESCENDING), DESCENDING[::-1], 190, 190),
+    (numbers(*[55] * 20), [55] * 20, 19, 0),
+    (numbers(*ASCENDING), ASCENDING, 19, 0),
+    ("20 10 20 10", [10, 10, 20, 20], 6, 3),
+    ("10 99", [10, 99], 1, 0),
+    # The value counts, not how it is written.
+    ("+45 012 $1A", [12, 26, 45], 3, 2),
+    ("  \t 30\t10  20", [10, 20, 30], 3, 2),
+]
+
+# (the numbers line as typed, what the numbers loop answers with)
+REFUSALS = [
+    ("", NO_NUMBERS),
+    ("9", TWO_DIGITS),
+    ("100", TWO_DIGITS),
+    ("0", TWO_DIGITS),
+    ("-15", TWO_DIGITS),
+    ("30 5 20", TWO_DIGITS),
+    ("30 10 20 101 junk", TWO_DIGITS),
+    (numbers(*ASCENDING, 30), TOO_MANY),
+    (numbers(*ASCENDING) + " ", TOO_MANY),
+    # The 21st token is never read, so it cannot stop the program.
+    (numbers(*ASCENDING) + " abc", TOO_MANY),
+]
+
+CASES = [
+    Case(f"sorts {line[:20]!r}", typed(line, "n", "y"),
+         dialogue(sorted_list(result, comparisons, exchanges)))
+    for line, result, comparisons, exchanges in SORTS
+] + [
+    Case(f"refuses {line[:20]!r}", typed(line, "n", "y"), dialogue(answer))
+    for line, answer in REFUSALS
+] + [
+    # A numbers line that does not end right after a number goes on.
+    Case("numbers line continued on the next line", typed("30 10 ", "20", "n", "y"),
+         dialogue(sorted_list([10, 20, 30], 3, 2))),
+    Case("line of blanks waits for a line with numbers", typed("   ", "", "30 10 20", "n", "y"),
+         dialogue(sorted_list([10, 20, 30], 3, 2))),
+    # Only a lower-case n ends the cycles; nothing carries over between them.
+    Case("N, y and other answers start a new cycle; a line beginning with n ends them",
+         typed("30 10 20", "N", "9", "y", "42", "nope", "y"),
+         dialogue(sorted_list([10, 20, 30], 3, 2), TWO_DIGITS, sorted_list([42], 0, 0))),
+    Case("empty repeat answer swallows the next line",
+         typed("42", "", "n", "30 10 20", "n", "y"),
+         dialogue(sorted_list([42], 0, 0), sorted_list([10, 20, 30], 3, 2))),
+    # The closing question is asked until a y or Y.
+    Case("closing question asked again, empty answer swallows the next line",
+         typed("42", "n", "n", "", "y", "N", "Y"),
+         dialogue(sorted_list([42], 0, 0), wrong_answers=3)),
+    Case("closing answer yes with more letters", typed("42", "n", "yes please"),
+         dialogue(sorted_list([42], 0, 0))),
+    # A token that is no number stops the program at the read's IOCHECK.
+    Case("106 for a letter", typed("abc"),
+         INTRO + ASK_NUMBERS + report(106, "ARITHMOS = READINT"), 106),
+    Case("106 after good numbers, for a decimal point", typed("30 10 1.5 20"),
+         INTRO + ASK_NUMBERS + report(106, "ARITHMOS = READINT"), 106),
+    Case("106 for a number too large to read", typed("42", "y", "12 2147483648"),
+         INTRO + cycle(sorted_list([42], 0, 0)) + ASK_NUMBERS
+         + report(106, "ARITHMOS = READINT"), 106),
+    # The end of input: at the numbers and at the repeat question it leaves
+    # for the closing question; there it counts as yes.
+    Case("end of input at the numbers", b"", INTRO + ASK_NUMBERS + CLOSING_QUESTION + CLOSING),
+    Case("end of input at the numbers of a later cycle", typed("42", "y"),
+         INTRO + cycle(sorted_list([42], 0, 0)) + ASK_NUMBERS + CLOSING_QUESTION + CLOSING),
+    Case("end of input after numbers and a blank drops them", b"30 10 ",
+         INTRO + ASK_NUMBERS + CLOSING_QUESTION + CLOSING),
+    Case("end of input on a continued numbers line drops them", typed("30 10 "),
+         INTRO + ASK_NUMBERS + CLOSING_QUESTION + CLOSING),
+    Case("end of input right after a number sorts the line", b"30 10 20",
+         dialogue(sorted_list([10, 20, 30], 3, 2))),
+    Case("end of input after a refused number", b"30 5",
+         dialogue(TWO_DIGITS)),
+    Case("end of input at the repeat question", typed("42"),
+         dialogue(sorted_list([42], 0, 0))),
+    Case("end of input at the closing question", typed("42", "n"),
+         dialogue(sorted_list([42], 0, 0))),
+    Case("end of input at the closing question asked again", typed("42", "n", "n"),
+         dialogue(sorted_list([42], 0, 0), wrong_answers=1)),
+    Case("last answers without a line end", b"42\nn\nY",
+         dialogue(sorted_list([42], 0, 0))),
+]
