@@ -1,0 +1,41 @@
+# Manual pages and the Debian package (cpack -G DEB in a build directory).
+include(GNUInstallDirs)
+
+# One page per program in section 1, the console conventions in section 7.
+set(ARITHMEUM_MANPAGES
+  cubesum.1 fractcalc.1 digisort.1 oddsquare.1 mirrorword.1 arithmeum-console.7)
+
+# Pages are installed compressed with gzip -9n, as Debian ships them; -n
+# leaves out name and time, so the same page gives the same bytes.
+set(packed_pages)
+foreach(page ${ARITHMEUM_MANPAGES})
+  set(source ${PROJECT_SOURCE_DIR}/man/${page})
+  set(copy ${PROJECT_BINARY_DIR}/man/${page})
+  add_custom_command(OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+    COMMAND gzip -9nf ${copy}
+    DEPENDS ${source}
+    COMMENT "Compressing manual page ${page}"
+    VERBATIM)
+  string(REGEX MATCH "[0-9]$" section ${page})
+  install(FILES ${copy}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+  list(APPEND packed_pages ${copy}.gz)
+endforeach()
+add_custom_target(manpages ALL DEPENDS ${packed_pages})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME arithmeum)
+set(CPACK_PACKAGE_VENDOR "Arithmeum")
+set(CPACK_PACKAGE_CONTACT "Arithmeum developers <arithmeum@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "five small console programs on elementary mathematics")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_PACKAGE_DESCRIPTION "Interactive terminal programs whose dialogues are Greek written in
+Latin letters: a palindrome checker (mirrorword), a magic square builder
+(oddsquare), a two-digit number sorter (digisort), a fraction calculator
+(fractcalc) and a finder of the numbers equal to the sum of the cubes of
+their digits (cubesum).")
+# The programs are linked statically: the package depends on nothing.
+include(CPack)
