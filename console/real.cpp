@@ -31,26 +31,43 @@ bool ISZERO(REAL x)
     return x.BYTES[0] == 0;
 }
 
+// The six bytes as the low 48 bits of a word, byte 0 lowest, whatever the
+// host's own byte order.
+uint64_t WORDOF(REAL x)
+{
+    const uint8_t* b = x.BYTES;
+    return uint64_t{b[0]} | uint64_t{b[1]} << 8 | uint64_t{b[2]} << 16 | uint64_t{b[3]} << 24 |
+           uint64_t{b[4]} << 32 | uint64_t{b[5]} << 40;
+}
+
+REAL REALOF(uint64_t word)
+{
+    REAL x;
+    x.BYTES[0] = static_cast<uint8_t>(word);
+    x.BYTES[1] = static_cast<uint8_t>(word >> 8);
+    x.BYTES[2] = static_cast<uint8_t>(word >> 16);
+    x.BYTES[3] = static_cast<uint8_t>(word >> 24);
+    x.BYTES[4] = static_cast<uint8_t>(word >> 32);
+    x.BYTES[5] = static_cast<uint8_t>(word >> 40);
+    return x;
+}
+
 UNPACKED UNPACK(REAL x)
 {
-    uint64_t fraction = 0;
-    for (int i = 5; i >= 1; --i)
-        fraction = fraction << 8 | x.BYTES[i];
-    return {(x.BYTES[5] & SIGNBIT) != 0, x.BYTES[0], (fraction & (HIDDENBIT - 1)) | HIDDENBIT};
+    uint64_t fraction = WORDOF(x) >> 8;
+    return {(fraction >> 39) != 0, x.BYTES[0], (fraction & (HIDDENBIT - 1)) | HIDDENBIT};
 }
 
 REAL PACK(bool negative, int32_t exponent, uint64_t significand)
 {
-    REAL packed;
-    packed.BYTES[0] = static_cast<uint8_t>(exponent);
-    uint64_t fraction = significand - HIDDENBIT;
-    for (int i = 1; i <= 5; ++i) {
-        packed.BYTES[i] = static_cast<uint8_t>(fraction);
-        fraction >>= 8;
-    }
-    if (negative)
-        packed.BYTES[5] |= SIGNBIT;
-    return packed;
+    return REALOF(static_cast<uint64_t>(exponent) | (significand - HIDDENBIT) << 8 |
+                  uint64_t{negative} << 47);
+}
+
+// Ordered as |x| is: the exponent field first, then the significand.
+uint64_t MAGNITUDE(REAL x)
+{
+    return ISZERO(x) ? 0 : uint64_t{x.BYTES[0]} << 40 | UNPACK(x).SIGNIFICAND;
 }
 
 int BITLENGTH(WIDE v)
@@ -65,7 +82,7 @@ int BITLENGTH(WIDE v)
 // a 40-bit significand, halves away from zero, then the sign. Since halves
 // always go up, only the bit after the 40th significant one decides: `value`
 // must hold every bit down to that one, and may have lost the bits below.
-REAL R40(bool negative, WIDE value, int32_t scale, const std::source_location& where)
+REAL R40(bool negative, WIDE value, int32_t scale, const WHERE& where)
 {
     int drop = BITLENGTH(value) - 40;
     uint64_t significand;
@@ -106,10 +123,10 @@ REAL INTTOREAL(int32_t n)
     if (n == 0)
         return ZERO;
     uint32_t magnitude = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
-    return R40(n < 0, magnitude, 0, std::source_location::current());
+    return R40(n < 0, magnitude, 0, WHERE()); // exact: never out of range
 }
 
-REAL REALDIVIDE(REAL x, REAL y, std::source_location where)
+REAL REALDIVIDE(REAL x, REAL y, WHERE where)
 {
     if (ISZERO(y))
         ERRORSTOP(200, where);
@@ -119,11 +136,15 @@ REAL REALDIVIDE(REAL x, REAL y, std::source_location where)
     UNPACKED b = UNPACK(y);
     // The significand quotient lies between 1/2 and 2; 41 bits after the
     // point give R40 the bit after the 40th significant one in every case.
-    WIDE quotient = (static_cast<WIDE>(a.SIGNIFICAND) << 41) / b.SIGNIFICAND;
-    return R40(a.NEGATIVE != b.NEGATIVE, quotient, a.EXPONENT - b.EXPONENT - 41, where);
+    // Long division in two 64-bit steps of 23 and 18 bits: each dividend
+    // stays below 2^63.
+    uint64_t high = (a.SIGNIFICAND << 23) / b.SIGNIFICAND;
+    uint64_t remainder = (a.SIGNIFICAND << 23) % b.SIGNIFICAND;
+    uint64_t low = (remainder << 18) / b.SIGNIFICAND;
+    return R40(a.NEGATIVE != b.NEGATIVE, high << 18 | low, a.EXPONENT - b.EXPONENT - 41, where);
 }
 
-REAL REALMULTIPLY(REAL x, REAL y, std::source_location where)
+REAL REALMULTIPLY(REAL x, REAL y, WHERE where)
 {
     if (ISZERO(x) || ISZERO(y))
         return ZERO;
@@ -136,13 +157,13 @@ REAL REALMULTIPLY(REAL x, REAL y, std::source_location where)
 
 int REALCOMPARE(REAL x, REAL y)
 {
+    // A zero counts as not negative.
     bool xnegative = !ISZERO(x) && (x.BYTES[5] & SIGNBIT) != 0;
     bool ynegative = !ISZERO(y) && (y.BYTES[5] & SIGNBIT) != 0;
     if (xnegative != ynegative)
         return xnegative ? -1 : 1;
-    // Zero has e = 0, below every other exponent, so it needs no case here.
-    uint64_t xmagnitude = ISZERO(x) ? 0 : uint64_t{x.BYTES[0]} << 40 | UNPACK(x).SIGNIFICAND;
-    uint64_t ymagnitude = ISZERO(y) ? 0 : uint64_t{y.BYTES[0]} << 40 | UNPACK(y).SIGNIFICAND;
+    uint64_t xmagnitude = MAGNITUDE(x);
+    uint64_t ymagnitude = MAGNITUDE(y);
     int order = xmagnitude < ymagnitude ? -1 : xmagnitude > ymagnitude ? 1 : 0;
     return xnegative ? -order : order;
 }
@@ -151,9 +172,10 @@ REAL REALTIMESTEN(REAL x)
 {
     if (ISZERO(x))
         return ZERO;
+    // Only WRITEFIXED's scaling calls it, and never beyond 10^38.
     UNPACKED a = UNPACK(x);
     return R40(false, static_cast<WIDE>(a.SIGNIFICAND) * 10, a.EXPONENT - EXPONENTBIAS,
-               std::source_location::current());
+               WHERE());
 }
 
 REAL POWEROFTEN(int n)

@@ -1,0 +1,444 @@
+// REAL: the bit patterns and texts the programs depend on, R40 against an
+// exact reference on random operands, the powers of ten, and the two stops.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "console.h"
+#include "layer.h"
+#include "real.h"
+#include "scripted_platform.h"
+
+namespace {
+
+using WIDE = unsigned __int128;
+
+constexpr uint64_t HIDDEN = uint64_t{1} << 39;
+
+struct FIELDS {
+    int E;
+    uint64_t M; // 2^39 + f, or 0 for zero
+    bool NEGATIVE;
+};
+
+REAL MAKEREAL(int e, uint64_t f, bool negative = false)
+{
+    REAL r;
+    r.BYTES[0] = static_cast<uint8_t>(e);
+    for (int i = 1; i <= 5; ++i, f >>= 8)
+        r.BYTES[i] = static_cast<uint8_t>(f);
+    if (negative)
+        r.BYTES[5] |= 0x80;
+    return r;
+}
+
+FIELDS FIELDSOF(REAL r)
+{
+    uint64_t f = 0;
+    for (int i = 5; i >= 1; --i)
+        f = f << 8 | r.BYTES[i];
+    if (r.BYTES[0] == 0)
+        return {0, 0, false};
+    return {r.BYTES[0], HIDDEN | (f & (HIDDEN - 1)), (f >> 39) != 0};
+}
+
+std::string BYTESOF(REAL r)
+{
+    char text[20];
+    std::snprintf(text, sizeof text, "%02X|%02X%02X%02X%02X%02X", r.BYTES[0], r.BYTES[5],
+                  r.BYTES[4], r.BYTES[3], r.BYTES[2], r.BYTES[1]);
+    return text;
+}
+
+REAL QUOTIENT(int32_t a, int32_t b)
+{
+    return REALDIVIDE(INTTOREAL(a), INTTOREAL(b));
+}
+
+// What mirrorword prints: a count of a count, as a percentage.
+REAL PERCENTAGE(int32_t a, int32_t b)
+{
+    return REALMULTIPLY(QUOTIENT(a, b), INTTOREAL(100));
+}
+
+const REAL ONEPLUSULP = MAKEREAL(129, 1);                  // 1 + 2^-39
+const REAL ONEANDHALF = MAKEREAL(129, uint64_t{1} << 38); // 1.5
+const REAL SMALLEST = MAKEREAL(1, 0);                     // 2^-128
+const REAL LARGEST = MAKEREAL(255, HIDDEN - 1);           // (2 - 2^-39) * 2^126
+
+// ---- Bit patterns -------------------------------------------------------
+
+struct PATTERNCASE {
+    const char* NAME;
+    REAL (*VALUE)();
+    REAL EXPECTED;
+};
+
+class PATTERN : public ::testing::TestWithParam<PATTERNCASE> {};
+
+TEST_P(PATTERN, HasExactBytes)
+{
+    EXPECT_EQ(BYTESOF(GetParam().VALUE()), BYTESOF(GetParam().EXPECTED));
+}
+
+const PATTERNCASE PATTERNCASES[] = {
+    {"IntZeroIsAllZeroBytes", [] { return INTTOREAL(0); }, MAKEREAL(0, 0)},
+    {"IntHundred", [] { return INTTOREAL(100); }, MAKEREAL(135, 0x4800000000)},
+    {"IntSmallest16", [] { return INTTOREAL(-32768); }, MAKEREAL(144, 0, true)},
+    {"IntLargest32", [] { return INTTOREAL(INT32_MAX); }, MAKEREAL(159, 0x7FFFFFFE00)},
+    {"IntSmallest32", [] { return INTTOREAL(INT32_MIN); }, MAKEREAL(160, 0, true)},
+    {"OneThirdRoundsUp", [] { return QUOTIENT(1, 3); }, MAKEREAL(127, 0xAAAAAAAAAB - HIDDEN)},
+    {"MinusOneThird", [] { return QUOTIENT(1, -3); }, MAKEREAL(127, 0xAAAAAAAAAB - HIDDEN, true)},
+    {"NegativeByNegative", [] { return QUOTIENT(-81, -9); }, MAKEREAL(132, 0x1000000000)},
+    {"ZeroDividedIsZero", [] { return QUOTIENT(0, -7); }, MAKEREAL(0, 0)},
+    {"HalfwayProductGoesUp", [] { return REALMULTIPLY(ONEPLUSULP, ONEANDHALF); },
+     MAKEREAL(129, 0x4000000002)},
+    {"HalfwayProductNegativeGoesDown",
+     [] { return REALMULTIPLY(MAKEREAL(129, 1, true), ONEANDHALF); },
+     MAKEREAL(129, 0x4000000002, true)},
+    // (1 + 2^-39) * (2 - 2^-38) = 2 - 2^-77: the significand overflows to 2^40.
+    {"RoundingCarriesIntoExponent",
+     [] { return REALMULTIPLY(ONEPLUSULP, MAKEREAL(129, HIDDEN - 2)); }, MAKEREAL(130, 0)},
+    {"ProductWithZeroIsZero", [] { return REALMULTIPLY(INTTOREAL(0), LARGEST); }, MAKEREAL(0, 0)},
+    {"LargestTimesOneStays", [] { return REALMULTIPLY(LARGEST, INTTOREAL(1)); }, LARGEST},
+    {"SmallestTimesOneStays", [] { return REALMULTIPLY(SMALLEST, INTTOREAL(1)); }, SMALLEST},
+    {"QuotientUnderflowsToZero", [] { return REALDIVIDE(SMALLEST, INTTOREAL(2)); },
+     MAKEREAL(0, 0)},
+    {"ProductUnderflowsToZero",
+     [] { return REALMULTIPLY(MAKEREAL(1, 0, true), MAKEREAL(128, 0)); }, MAKEREAL(0, 0)},
+    {"TimesTenOfZero", [] { return REALTIMESTEN(INTTOREAL(0)); }, MAKEREAL(0, 0)},
+};
+
+INSTANTIATE_TEST_SUITE_P(REAL, PATTERN, ::testing::ValuesIn(PATTERNCASES),
+                         [](const auto& info) { return std::string(info.param.NAME); });
+
+// ---- Comparisons --------------------------------------------------------
+
+struct COMPARECASE {
+    const char* NAME;
+    REAL (*X)();
+    REAL (*Y)();
+    int ORDER;
+};
+
+class COMPARE : public ::testing::TestWithParam<COMPARECASE> {};
+
+TEST_P(COMPARE, OrdersByValue)
+{
+    const COMPARECASE& c = GetParam();
+    EXPECT_EQ(REALCOMPARE(c.X(), c.Y()), c.ORDER);
+    EXPECT_EQ(REALCOMPARE(c.Y(), c.X()), -c.ORDER);
+}
+
+const COMPARECASE COMPARECASES[] = {
+    {"SixThirdsIsTwo", [] { return QUOTIENT(6, 3); }, [] { return INTTOREAL(2); }, 0},
+    {"EightyOneNinthsIsNine", [] { return QUOTIENT(81, 9); }, [] { return INTTOREAL(9); }, 0},
+    {"ZeroEqualsZero", [] { return INTTOREAL(0); }, [] { return QUOTIENT(0, 5); }, 0},
+    {"ZeroAboveNegative", [] { return INTTOREAL(0); }, [] { return INTTOREAL(-1); }, 1},
+    {"ZeroAboveTinyNegative", [] { return INTTOREAL(0); }, [] { return QUOTIENT(-1, 1000); }, 1},
+    {"ZeroBelowTinyPositive", [] { return INTTOREAL(0); }, [] { return SMALLEST; }, -1},
+    {"PositiveAboveNegative", [] { return INTTOREAL(1); }, [] { return INTTOREAL(-2); }, 1},
+    {"SameExponentBySignificand", [] { return INTTOREAL(3); }, [] { return INTTOREAL(2); }, 1},
+    {"ExponentBeforeSignificand", [] { return QUOTIENT(1, 3); }, [] { return INTTOREAL(1); }, -1},
+    {"NegativesReversed", [] { return INTTOREAL(-3); }, [] { return INTTOREAL(-2); }, -1},
+    {"NegativesReversedAcrossExponents", [] { return INTTOREAL(-1); },
+     [] { return QUOTIENT(-1, 3); }, -1},
+    {"LastBitCounts", [] { return ONEPLUSULP; }, [] { return INTTOREAL(1); }, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(REAL, COMPARE, ::testing::ValuesIn(COMPARECASES),
+                         [](const auto& info) { return std::string(info.param.NAME); });
+
+// oddsquare asks whether a quotient is one of the constants 1 to 8.
+TEST(REALCOMPARE, SevenThirdsEqualsNoConstant)
+{
+    for (int32_t k = 1; k <= 8; ++k)
+        EXPECT_EQ(REALCOMPARE(QUOTIENT(7, 3), INTTOREAL(k)), k <= 2 ? 1 : -1) << k;
+}
+
+// ---- Fixed-point text ---------------------------------------------------
+
+struct FIXEDCASE {
+    const char* NAME;
+    REAL (*VALUE)();
+    int16_t WIDTH;
+    int16_t DECIMALS;
+    const char* TEXT;
+};
+
+class FIXED : public ::testing::TestWithParam<FIXEDCASE> {};
+
+// Written on OUTPUT, so the field width and the byte putting take part.
+TEST_P(FIXED, WritesText)
+{
+    const FIXEDCASE& c = GetParam();
+    SCRIPTEDPLATFORM platform({});
+    INOUTRES = 0;
+    OPENFORWRITING(OUTPUT);
+    WRITEFIXED(OUTPUT, c.VALUE(), c.WIDTH, c.DECIMALS);
+    CLOSEFORWRITING(OUTPUT);
+    EXPECT_EQ(platform.record().ALLWRITTEN(), c.TEXT);
+}
+
+const FIXEDCASE FIXEDCASES[] = {
+    {"OneOfThree", [] { return PERCENTAGE(1, 3); }, 5, 2, "33.33"},
+    {"TwoOfThree", [] { return PERCENTAGE(2, 3); }, 5, 2, "66.67"},
+    {"OneOfSeven", [] { return PERCENTAGE(1, 7); }, 5, 2, "14.29"},
+    {"OneOfEight", [] { return PERCENTAGE(1, 8); }, 5, 2, "12.50"},
+    {"AllOfThemOverflowsWidth", [] { return PERCENTAGE(7, 7); }, 5, 2, "100.00"},
+    {"OneOf32ExactTieGoesUp", [] { return PERCENTAGE(1, 32); }, 5, 2, " 3.13"},
+    {"OneOf160", [] { return PERCENTAGE(1, 160); }, 5, 2, " 0.63"},
+    {"ThirteenOf160", [] { return PERCENTAGE(13, 160); }, 5, 2, " 8.13"},
+    {"TwentyOneOf160JustBelowTie", [] { return PERCENTAGE(21, 160); }, 5, 2, "13.12"},
+    {"FortySevenOf160JustBelowTie", [] { return PERCENTAGE(47, 160); }, 5, 2, "29.37"},
+    {"NoneOfNine", [] { return PERCENTAGE(0, 9); }, 5, 2, " 0.00"},
+    {"TinyNegativeKeepsSign", [] { return QUOTIENT(-1, 1000); }, 5, 2, "-0.00"},
+    {"MinusHundred", [] { return INTTOREAL(-100); }, 5, 2, "-100.00"},
+    {"HalfNoPointTieUp", [] { return QUOTIENT(1, 2); }, 0, 0, "1"},
+    {"OneAndHalfTieUp", [] { return QUOTIENT(3, 2); }, 0, 0, "2"},
+    {"TwoAndHalfTieUpNotEven", [] { return QUOTIENT(5, 2); }, 0, 0, "3"},
+    {"TwelveAndHalf", [] { return QUOTIENT(25, 2); }, 0, 0, "13"},
+    {"TwoFifthsToZero", [] { return QUOTIENT(2, 5); }, 0, 0, "0"},
+    {"OneThirdDecimalsActAsEleven", [] { return QUOTIENT(1, 3); }, 0, 15, "0.33333333333"},
+    {"NineDigitWhole", [] { return INTTOREAL(123456789); }, 0, 5, "123456789.00000"},
+    {"SmallestIntegerFilled", [] { return INTTOREAL(INT32_MIN); }, 12, 0, " -2147483648"},
+    {"CarryPastFirstDigit", [] { return QUOTIENT(9999, 1000); }, 0, 2, "10.00"},
+    {"ZerosAfterPoint", [] { return QUOTIENT(1, 1000); }, 0, 3, "0.001"},
+    // Scaled by 10^3 at once: by 10^2 and then ten times would round twice.
+    {"ScaledInOneStep", [] { return QUOTIENT(31, 400); }, 0, 3, "0.078"},
+    {"RoundsUpFromNoKeptDigit", [] { return QUOTIENT(5, 1000); }, 0, 2, "0.01"},
+    {"SmallestRoundsToZero", [] { return SMALLEST; }, 0, 11, "0.00000000000"},
+    // The longest text: 52 bytes, digits past the eleventh written as 0.
+    {"LargestNegativeLongest", [] { return MAKEREAL(255, HIDDEN - 1, true); }, 0, 11,
+     "-170141183460000000000000000000000000000.00000000000"},
+};
+
+INSTANTIATE_TEST_SUITE_P(REAL, FIXED, ::testing::ValuesIn(FIXEDCASES),
+                         [](const auto& info) { return std::string(info.param.NAME); });
+
+TEST(WRITEFIXED, WritesNothingWhileAResultIsPending)
+{
+    SCRIPTEDPLATFORM platform({});
+    INOUTRES = 0;
+    OPENFORWRITING(OUTPUT);
+    INOUTRES = 105;
+    WRITEFIXED(OUTPUT, INTTOREAL(1), 5, 2);
+    INOUTRES = 0;
+    CLOSEFORWRITING(OUTPUT);
+    EXPECT_EQ(platform.record().ALLWRITTEN(), "");
+}
+
+// ---- R40 on random operands ----------------------------------------------
+
+WIDE ABSDIFF(WIDE a, WIDE b)
+{
+    return a > b ? a - b : b - a;
+}
+
+// Is r the REAL nearest to the exact value num / den * 2^scale (ties to the
+// larger magnitude), with the given sign? Checked against both neighbours of
+// r, all scaled by den * 2^-base to whole numbers.
+::testing::AssertionResult ISNEARESTREAL(REAL r, bool negative, WIDE num, WIDE den, int scale)
+{
+    FIELDS got = FIELDSOF(r);
+    if (got.M == 0)
+        return ::testing::AssertionFailure() << "zero for a non-zero value";
+    if (got.NEGATIVE != negative)
+        return ::testing::AssertionFailure() << "wrong sign";
+    int q = got.E - 168; // r = M * 2^q
+    int base = std::min(scale, q - 1);
+    if (scale - base > 44 || q - base > 44)
+        return ::testing::AssertionFailure() << "exponent far off: " << got.E;
+    WIDE exact = num << (scale - base);
+    WIDE at = static_cast<WIDE>(got.M) * den << (q - base);
+    WIDE above = static_cast<WIDE>(got.M + 1) * den << (q - base);
+    // Below 2^39 * 2^q the values are spaced half as wide.
+    WIDE below = got.M == HIDDEN ? static_cast<WIDE>(2 * got.M - 1) * den << (q - 1 - base)
+                                 : static_cast<WIDE>(got.M - 1) * den << (q - base);
+    WIDE miss = ABSDIFF(exact, at);
+    if (miss < ABSDIFF(exact, above) && miss <= ABSDIFF(exact, below))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "not the nearest: " << BYTESOF(r);
+}
+
+// Significands of three kinds: any 40 bits, a few leading bits only (exact
+// products and halfway cases), and next to the ends of the range (carries).
+uint64_t RANDOMSIGNIFICAND(std::mt19937_64& random)
+{
+    uint64_t bits = random();
+    switch (bits % 4) {
+    case 0:
+    case 1:
+        return HIDDEN | (bits >> 25 & (HIDDEN - 1));
+    case 2: {
+        int kept = 1 + static_cast<int>(bits >> 8 & 15);
+        return (HIDDEN | (bits >> 24 & (HIDDEN - 1))) >> (40 - kept) << (40 - kept);
+    }
+    default:
+        return (bits & 16) != 0 ? HIDDEN + (bits >> 5 & 7) : (HIDDEN << 1) - 1 - (bits >> 5 & 7);
+    }
+}
+
+REAL RANDOMREAL(std::mt19937_64& random, int lowest, int highest)
+{
+    int e = std::uniform_int_distribution<int>(lowest, highest)(random);
+    return MAKEREAL(e, RANDOMSIGNIFICAND(random) - HIDDEN, (random() & 1) != 0);
+}
+
+struct ROUNDINGCASE {
+    const char* NAME;
+    uint64_t SEED;
+    // Performs the operation and checks it against its exact value.
+    ::testing::AssertionResult (*CHECK)(std::mt19937_64& random);
+};
+
+class ROUNDING : public ::testing::TestWithParam<ROUNDINGCASE> {};
+
+TEST_P(ROUNDING, GivesNearestWithHalvesAway)
+{
+    std::mt19937_64 random(GetParam().SEED);
+    for (int i = 0; i < 100000; ++i) {
+        ::testing::AssertionResult result = GetParam().CHECK(random);
+        ASSERT_TRUE(result) << "operand pair " << i;
+    }
+}
+
+// The exponent ranges keep every result inside the REAL range: a quotient's
+// field is near ex - ey + 129, a product's near ex + ey - 129.
+const ROUNDINGCASE ROUNDINGCASES[] = {
+    {"Divide", 0x5EED0001,
+     [](std::mt19937_64& random) {
+         REAL x = RANDOMREAL(random, 130, 206);
+         REAL y = RANDOMREAL(random, 130, 206);
+         FIELDS a = FIELDSOF(x);
+         FIELDS b = FIELDSOF(y);
+         return ISNEARESTREAL(REALDIVIDE(x, y), a.NEGATIVE != b.NEGATIVE, a.M, b.M, a.E - b.E)
+                << " for " << BYTESOF(x) << " / " << BYTESOF(y);
+     }},
+    {"Multiply", 0x5EED0002,
+     [](std::mt19937_64& random) {
+         REAL x = RANDOMREAL(random, 90, 170);
+         REAL y = RANDOMREAL(random, 90, 170);
+         FIELDS a = FIELDSOF(x);
+         FIELDS b = FIELDSOF(y);
+         return ISNEARESTREAL(REALMULTIPLY(x, y), a.NEGATIVE != b.NEGATIVE,
+                              static_cast<WIDE>(a.M) * b.M, 1, a.E + b.E - 336)
+                << " for " << BYTESOF(x) << " * " << BYTESOF(y);
+     }},
+    {"TimesTen", 0x5EED0003,
+     [](std::mt19937_64& random) {
+         REAL x = RANDOMREAL(random, 1, 250);
+         x.BYTES[5] &= 0x7F;
+         FIELDS a = FIELDSOF(x);
+         return ISNEARESTREAL(REALTIMESTEN(x), false, static_cast<WIDE>(a.M) * 10, 1, a.E - 168)
+                << " for " << BYTESOF(x);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(REAL, ROUNDING, ::testing::ValuesIn(ROUNDINGCASES),
+                         [](const auto& info) { return std::string(info.param.NAME); });
+
+// ---- Powers of ten ---------------------------------------------------------
+
+// The REAL nearest to the whole number n * 2^scale, from the exact remainder.
+REAL NEARESTREAL(WIDE n, int scale)
+{
+    uint64_t high = static_cast<uint64_t>(n >> 64);
+    int length = high != 0 ? 128 - std::countl_zero(high)
+                           : 64 - std::countl_zero(static_cast<uint64_t>(n));
+    if (length <= 40)
+        return MAKEREAL(168 + scale + length - 40,
+                        (static_cast<uint64_t>(n) << (40 - length)) - HIDDEN);
+    int dropped = length - 40;
+    WIDE kept = n >> dropped;
+    WIDE remainder = n - (kept << dropped);
+    if (2 * remainder >= WIDE{1} << dropped)
+        ++kept;
+    if (kept >> 40 != 0) {
+        kept >>= 1;
+        ++dropped;
+    }
+    return MAKEREAL(168 + scale + dropped, static_cast<uint64_t>(kept) - HIDDEN);
+}
+
+WIDE TENTOTHE(int n)
+{
+    WIDE power = 1;
+    for (int i = 0; i < n; ++i)
+        power *= 10;
+    return power;
+}
+
+// 10^(4 * (n div 4)) to the nearest REAL, then n mod 4 exact tenfold steps,
+// each to the nearest REAL.
+REAL TABLEFORM(int n)
+{
+    REAL power = NEARESTREAL(TENTOTHE(n / 4 * 4), 0);
+    for (int step = 0; step < n % 4; ++step) {
+        FIELDS f = FIELDSOF(power);
+        power = NEARESTREAL(static_cast<WIDE>(f.M) * 10, f.E - 168);
+    }
+    return power;
+}
+
+class POWER : public ::testing::TestWithParam<int> {};
+
+TEST_P(POWER, IsTheTableFormNotAlwaysTheNearest)
+{
+    int n = GetParam();
+    REAL power = POWEROFTEN(n);
+    EXPECT_EQ(BYTESOF(power), BYTESOF(TABLEFORM(n)));
+    FIELDS got = FIELDSOF(power);
+    FIELDS nearest = FIELDSOF(NEARESTREAL(TENTOTHE(n), 0));
+    bool offbyone = n == 22 || n == 30 || n == 35;
+    EXPECT_EQ(got.E, nearest.E);
+    uint64_t apart = got.M > nearest.M ? got.M - nearest.M : nearest.M - got.M;
+    EXPECT_EQ(apart, offbyone ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(REAL, POWER, ::testing::Range(0, 39));
+
+// ---- Stops ----------------------------------------------------------------
+
+int STOPLINE; // the source line the routine below stops at
+
+struct STOPCASE {
+    const char* NAME;
+    void (*ROUTINE)();
+    int CODE;
+};
+
+class STOP : public ::testing::TestWithParam<STOPCASE> {};
+
+// The report names the statement that called the operation.
+TEST_P(STOP, ReportsAtTheCaller)
+{
+    RUN run = RUNSCRIPTED(GetParam().ROUTINE, {});
+    EXPECT_EQ(run.STATUS, GetParam().CODE);
+    LOCATION here = LOCATIONOF(WHERE());
+    char report[40];
+    std::snprintf(report, sizeof report, "Runtime error %03d at %04X:%04X.\r\n", GetParam().CODE,
+                  here.UNIT, static_cast<unsigned>(STOPLINE));
+    EXPECT_EQ(run.RECORDED.ALLWRITTEN(), report);
+}
+
+const STOPCASE STOPCASES[] = {
+    {"DivideByZero",
+     [] { STARTUP(); STOPLINE = __LINE__; REALDIVIDE(INTTOREAL(1), INTTOREAL(0)); }, 200},
+    {"ZeroByZero",
+     [] { STARTUP(); STOPLINE = __LINE__; REALDIVIDE(INTTOREAL(0), INTTOREAL(0)); }, 200},
+    {"ProductTooLarge",
+     [] { STARTUP(); STOPLINE = __LINE__; REALMULTIPLY(LARGEST, INTTOREAL(-2)); }, 205},
+    {"QuotientTooLarge",
+     [] { STARTUP(); STOPLINE = __LINE__; REALDIVIDE(LARGEST, QUOTIENT(1, 2)); }, 205},
+};
+
+INSTANTIATE_TEST_SUITE_P(REAL, STOP, ::testing::ValuesIn(STOPCASES),
+                         [](const auto& info) { return std::string(info.param.NAME); });
+
+} // namespace
