@@ -1,0 +1,248 @@
+// The input half of the console layer on a scripted platform: tokens and
+// their values, what each operation consumes, line ends, the end of input
+// against a byte 26 in the data, read requests, and failures.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "console.h"
+#include "layer.h"
+#include "scripted_platform.h"
+
+namespace {
+
+// Start the layer on scripted deliveries; the test's reads follow.
+class INPUTTEST : public ::testing::Test {
+protected:
+    void start(std::vector<DELIVERY> deliveries)
+    {
+        platform.reset();
+        platform = std::make_unique<SCRIPTEDPLATFORM>(SCRIPT{.DELIVERIES = std::move(deliveries)});
+        STARTUP();
+    }
+    int reads() const { return platform->record().READS; }
+    // The bytes of the current delivery that no operation has consumed.
+    static std::string unread()
+    {
+        return {reinterpret_cast<const char*>(INPUT.DATA) + INPUT.NEXTPOS,
+                static_cast<size_t>(INPUT.FILLED - INPUT.NEXTPOS)};
+    }
+    std::unique_ptr<SCRIPTEDPLATFORM> platform;
+};
+
+// Test names from the cases' own names; listings show a case by its name.
+const auto NAMEOF = [](const auto& info) { return std::string(info.param.NAME); };
+
+// One READINT on one delivery.
+struct TOKENCASE {
+    const char* NAME;
+    std::string LINE;
+    int32_t VALUE;
+    int16_t CODE;       // INOUTRES afterwards
+    std::string UNREAD; // what the next operation finds
+};
+
+void PrintTo(const TOKENCASE& c, std::ostream* out)
+{
+    *out << c.NAME;
+}
+
+std::vector<TOKENCASE> TOKENCASES()
+{
+    const std::string zeros(32, '0');
+    return {
+        {"Decimal", "12\r\n", 12, 0, "\r\n"},
+        {"PlusSign", "+12 x", 12, 0, " x"},
+        {"BlanksAndTabsFirst", " \t 7  8\r\n", 7, 0, "  8\r\n"},
+        {"LargestDecimal", "2147483647\r\n", 2147483647, 0, "\r\n"},
+        {"MinusLargestDecimal", "-2147483647\r\n", -2147483647, 0, "\r\n"},
+        {"HexMixedCase", "$fF\r\n", 255, 0, "\r\n"},
+        {"HexAllOnesIsMinusOne", "$FFFFFFFF\r\n", -1, 0, "\r\n"},
+        {"HexTopBitIsSmallest", "$80000000\r\n", INT32_MIN, 0, "\r\n"},
+        {"HexNegated", "-$10\r\n", -16, 0, "\r\n"},
+        {"HexLeadingZerosAreFree", "$000000001\r\n", 1, 0, "\r\n"},
+        {"ThirtyThirdCharacterDropped", zeros + "5\r\n", 0, 0, "\r\n"},
+        {"DroppedCharacterIsNotJudged", std::string(31, '0') + "1x\r\n", 1, 0, "\r\n"},
+        {"LetterAfterDigits", "12a\r\n", 0, 106, "\r\n"},
+        {"LoneMinus", "-\r\n", 0, 106, "\r\n"},
+        {"LoneDollar", "$\r\n", 0, 106, "\r\n"},
+        {"SignWithoutDigits", "-$ 1\r\n", 0, 106, " 1\r\n"},
+        {"TwoSigns", "+-1\r\n", 0, 106, "\r\n"},
+        {"SignThenBlank", "+ 5\r\n", 0, 106, " 5\r\n"},
+        {"HexTooWide", "$100000000\r\n", 0, 106, "\r\n"},
+        {"HexBadDigit", "$1G\r\n", 0, 106, "\r\n"},
+        {"DecimalTooLarge", "2147483648\r\n", 0, 106, "\r\n"},
+        {"SmallestDecimalTooLarge", "-2147483648\r\n", 0, 106, "\r\n"},
+        {"HighByteIsATokenCharacter", "\xB5" "12 3\r\n", 0, 106, " 3\r\n"},
+        {"TokenEndsAtByte26", "7\x1a" "8", 7, 0, "\x1a" "8"},
+    };
+}
+
+class TOKENS : public INPUTTEST, public ::testing::WithParamInterface<TOKENCASE> {};
+
+TEST_P(TOKENS, ValueOrCode106AndTheByteAfterStays)
+{
+    const TOKENCASE& c = GetParam();
+    start({{c.LINE}});
+    EXPECT_EQ(READINT(INPUT), c.VALUE);
+    EXPECT_EQ(INOUTRES, c.CODE);
+    EXPECT_TRUE(TOKENFOUND());
+    EXPECT_EQ(unread(), c.UNREAD);
+    EXPECT_EQ(reads(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(READINT, TOKENS, ::testing::ValuesIn(TOKENCASES()), NAMEOF);
+
+// A run of operations on scripted deliveries. OPS: I READINT, C READCHAR,
+// S SKIPLINE, A ATLINEEND, E INPUTENDED, T TOKENFOUND; every letter but S
+// adds its result to the results.
+struct SEQUENCECASE {
+    const char* NAME;
+    std::vector<DELIVERY> DELIVERIES;
+    const char* OPS;
+    std::vector<int32_t> RESULTS;
+    int READS;
+    int16_t CODE = 0; // INOUTRES at the end
+};
+
+void PrintTo(const SEQUENCECASE& c, std::ostream* out)
+{
+    *out << c.NAME;
+}
+
+std::vector<SEQUENCECASE> SEQUENCECASES()
+{
+    return {
+        // Numbers and line ends.
+        {"SkipLineTakesCrLf", {{"12\r\n"}, {"x"}}, "ISC", {12, 'x'}, 2},
+        {"SecondNumberLeavesTheCr", {{"7 8\r\n"}}, "IIA", {7, 8, true}, 1},
+        {"LoneCrIsSkippedLikeABlank", {{"12\r34\r\n"}}, "IIC", {12, 34, '\r'}, 1},
+        {"EmptyLinesCrossReadRequests", {{"\r\n"}, {"\r\n"}, {"42\r\n"}}, "IT", {42, true}, 3},
+        {"NumberSplitBetweenDeliveries", {{"1"}, {"2\r\n"}}, "IA", {12, true}, 2},
+        {"TokenOverAFullDelivery", {{std::string(127, ' ') + "1"}, {"2\r\n"}}, "I", {12}, 2},
+        {"LongTokenOverDeliveries", {{std::string(128, '0')}, {"07\r\n"}}, "IIT", {0, 0, false}, 3},
+        // A byte 26 in the data against the end of input.
+        {"Byte26InDataStopsReadIntOnly", {{" \x1a" "5\r\n"}}, "ITCIE", {0, false, 26, 5, false}, 1},
+        {"Byte26InDataStopsSkipLine", {{"ab\x1a\r\n"}}, "SCC", {26, '\r'}, 1},
+        {"BlanksThenEnd", {{"  \t\r\n"}}, "ITEA", {0, false, true, true}, 3},
+        {"ReadIntAtTheEnd", {}, "IITE", {0, 0, false, true}, 2},
+        {"EmptyDeliveryIsTheEnd", {{""}, {"5\r\n"}}, "EIEI", {false, 0, true, 5}, 2},
+        {"ZeroIsAToken", {{"0\r\n"}}, "IT", {0, true}, 1},
+        // Characters and the line-end test.
+        {"ReadCharOnALineThenTheEnd", {{"a\r\n"}}, "CCCECC", {'a', '\r', '\n', false, 26, 26}, 3},
+        {"AtLineEndOnEmptyLineConsumesNothing", {{"\r\n"}}, "AACA", {true, true, '\r', false}, 1},
+        {"AtLineEndOnByte26InData", {{"\x1a" "x"}}, "ACA", {true, 26, false}, 1},
+        {"AtLineEndAtTheEnd", {}, "AE", {true, true}, 1},
+        {"AtLineEndWaitsForALine", {{"x"}}, "A", {false}, 1},
+        // SKIPLINE.
+        {"OnlyCrEndsALine", {{"ab\nx\r\n"}, {"y"}}, "SC", {'y'}, 2},
+        {"SkipLineAtTheEndConsumesNothing", {}, "SSE", {true}, 2},
+        {"SkipLineLooksForLfInNextDelivery", {{"a\r"}, {"\nb"}}, "CSC", {'a', 'b'}, 2},
+        {"SkipLineKeepsNextDeliveryWithoutLf", {{"a\r"}, {"x\r\n"}}, "CSC", {'a', 'x'}, 2},
+        {"EmptyAnswerLineSkipsTheNextLine", {{"\r\n"}, {"no\r\n"}, {"z\r\n"}}, "CSC",
+         {'\r', 'z'}, 3},
+        // A failed read request: its code, and the peek sees the end.
+        {"FailedRequestEndsTheToken", {{"1"}, {.FAILURE = 5}}, "IE", {1, false}, 2, 5},
+        {"FailedRequestReadsAs26", {{.FAILURE = 9}}, "C", {26}, 1, 9},
+        {"NothingIsReadAfterAFailure", {{.FAILURE = 9}, {"5\r\n"}}, "AICA",
+         {true, 0, 26, false}, 1, 9},
+        {"Code106StopsLaterReads", {{"x 5\r\n"}}, "IIC", {0, 0, 26}, 1, 106},
+    };
+}
+
+class SEQUENCES : public INPUTTEST, public ::testing::WithParamInterface<SEQUENCECASE> {};
+
+TEST_P(SEQUENCES, ResultsAndReadRequests)
+{
+    const SEQUENCECASE& c = GetParam();
+    start(c.DELIVERIES);
+    std::vector<int32_t> results;
+    for (const char* op = c.OPS; *op != '\0'; ++op) {
+        switch (*op) {
+        case 'I': results.push_back(READINT(INPUT)); break;
+        case 'C': results.push_back(READCHAR(INPUT)); break;
+        case 'S': SKIPLINE(INPUT); break;
+        case 'A': results.push_back(ATLINEEND(INPUT)); break;
+        case 'E': results.push_back(INPUTENDED()); break;
+        case 'T': results.push_back(TOKENFOUND()); break;
+        default: FAIL() << "unknown operation " << *op;
+        }
+        ASSERT_LE(INPUT.NEXTPOS, INPUT.FILLED);
+    }
+    EXPECT_EQ(results, c.RESULTS);
+    EXPECT_EQ(reads(), c.READS);
+    EXPECT_EQ(INOUTRES, c.CODE);
+}
+
+INSTANTIATE_TEST_SUITE_P(INPUT, SEQUENCES, ::testing::ValuesIn(SEQUENCECASES()), NAMEOF);
+
+// Each operation's neutral result, consuming and reading nothing.
+struct NEUTRALCASE {
+    const char* NAME;
+    int32_t (*OPERATION)();
+    int32_t RESULT;
+};
+
+void PrintTo(const NEUTRALCASE& c, std::ostream* out)
+{
+    *out << c.NAME;
+}
+
+const NEUTRALCASE NEUTRALCASES[] = {
+    {"ReadInt", [] { return READINT(INPUT); }, 0},
+    {"ReadChar", [] { return int32_t{READCHAR(INPUT)}; }, 26},
+    {"AtLineEnd", [] { return int32_t{ATLINEEND(INPUT)}; }, false},
+    {"SkipLine", [] { SKIPLINE(INPUT); return int32_t{-1}; }, -1},
+};
+
+class NEUTRAL : public INPUTTEST, public ::testing::WithParamInterface<NEUTRALCASE> {};
+
+TEST_P(NEUTRAL, PendingFailureIsKept)
+{
+    start({{"5\r\n"}});
+    INOUTRES = 7;
+    EXPECT_EQ(GetParam().OPERATION(), GetParam().RESULT);
+    EXPECT_EQ(INOUTRES, 7);
+    EXPECT_EQ(reads(), 0);
+}
+
+TEST_P(NEUTRAL, Code104WhenNotOpenForInput)
+{
+    for (uint16_t mode : {MODECLOSED, MODEOUTPUT, MODEINOUT}) {
+        start({{"5\r\n"}});
+        INPUT.MODE = mode;
+        EXPECT_EQ(GetParam().OPERATION(), GetParam().RESULT) << std::hex << mode;
+        EXPECT_EQ(INOUTRES, 104) << std::hex << mode;
+        EXPECT_EQ(reads(), 0) << std::hex << mode;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(INPUT, NEUTRAL, ::testing::ValuesIn(NEUTRALCASES), NAMEOF);
+
+TEST_F(INPUTTEST, OpeningReadsNothingAndClosingDropsTheBuffer)
+{
+    start({{"12 34\r\n"}, {"56\r\n"}});
+    EXPECT_EQ(reads(), 0);
+    EXPECT_EQ(READINT(INPUT), 12);
+    CLOSEFORREADING(INPUT);
+    EXPECT_EQ(INPUT.MODE, MODECLOSED);
+    EXPECT_EQ(READINT(INPUT), 0);
+    EXPECT_EQ(INOUTRES, 104);
+    EXPECT_EQ(reads(), 1);
+}
+
+TEST_F(INPUTTEST, EndOfInputAnswerStartsAfreshWithEachRun)
+{
+    start({{"1"}});
+    READINT(INPUT);
+    ASSERT_TRUE(INPUTENDED() && TOKENFOUND());
+    start({{"1\r\n"}});
+    EXPECT_FALSE(INPUTENDED());
+    EXPECT_FALSE(TOKENFOUND());
+}
+
+} // namespace
