@@ -7,6 +7,13 @@
 static char BLOCK[128];
 static size_t FILLED;
 
+static void flush(void)
+{
+    if (write(1, BLOCK, FILLED) != (ssize_t)FILLED)
+        _exit(1);
+    FILLED = 0;
+}
+
 static void put(const char* bytes, size_t count)
 {
     while (count > 0) {
@@ -15,10 +22,8 @@ static void put(const char* bytes, size_t count)
         FILLED += chunk;
         bytes += chunk;
         count -= chunk;
-        if (FILLED == sizeof BLOCK) {
-            write(1, BLOCK, FILLED);
-            FILLED = 0;
-        }
+        if (FILLED == sizeof BLOCK)
+            flush();
     }
 }
 
@@ -69,6 +74,6 @@ int main(void)
     for (size_t i = 0; i < sizeof CLOSING / sizeof *CLOSING; ++i)
         line(CLOSING[i]);
     if (FILLED > 0)
-        write(1, BLOCK, FILLED);
+        flush();
     return 0;
 }
