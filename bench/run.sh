@@ -1,0 +1,84 @@
+#!/bin/sh
+# Build the release preset, measure the programs against their yardsticks
+# and print the table of figures (Markdown). Exits 1 if a target is missed.
+#
+#   sh bench/run.sh
+#
+# STARTUP_RUNS (default 2000) runs of cubesum and of the C yardstick, taken
+# in turns; SCALE_RUNS (default 5) runs of each streaming measurement.
+set -eu
+cd "$(dirname "$0")/.."
+STARTUP_RUNS=${STARTUP_RUNS:-2000}
+SCALE_RUNS=${SCALE_RUNS:-5}
+
+cmake --preset release >/dev/null
+cmake --build build/release --target cubesum mirrorword digisort \
+  yardstick cat128 measure real_bench >/dev/null
+BUILT=build/release
+MEASURE=$BUILT/bench/measure
+CAT128=$BUILT/bench/cat128
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
+# One table row; the ratio against a target (or none) is worked out here.
+# row FIGURE SYSTEM YARDSTICK RATIO TARGET
+MISSED=0
+row() {
+  verdict=""
+  if [ -n "$5" ]; then
+    if awk -v r="$4" -v t="$5" 'BEGIN { exit !(r <= t) }'; then verdict=" (holds)"
+    else verdict=" (missed)"; MISSED=1; fi
+  fi
+  printf '| %s | %s | %s | %s | %s |\n' "$1" "$2" "$3" "$4" "${5:+<= $5}$verdict"
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+field() { awk -v f="$2" "\$1 == \"$1\" { print \$f }"; }
+
+echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores, Linux $(uname -r)"
+echo
+echo "| figure | this system | yardstick | ratio | target |"
+echo "|---|---|---|---|---|"
+
+# Start-up: the whole process of cubesum with standard output to a file.
+$MEASURE "$STARTUP_RUNS" /dev/null "$WORK/out" "$BUILT/cubesum/cubesum" "$BUILT/bench/yardstick" \
+  > "$WORK/startup"
+ours_us=$(field "$BUILT/cubesum/cubesum" 2 < "$WORK/startup")
+c_us=$(field "$BUILT/bench/yardstick" 2 < "$WORK/startup")
+ours_kb=$(field "$BUILT/cubesum/cubesum" 4 < "$WORK/startup")
+c_kb=$(field "$BUILT/bench/yardstick" 4 < "$WORK/startup")
+row "cubesum start to exit, stdout to a file, median of $STARTUP_RUNS" "$ours_us us" "$c_us us (C)" \
+  "$(ratio "$ours_us" "$c_us")" 1.10
+row "cubesum peak RSS" "$ours_kb KiB" "$c_kb KiB (C)" "$(ratio "$ours_kb" "$c_kb")" 1.25
+
+# Scale: cost per line at two sizes, and input throughput next to the
+# 128-byte copier reading the same file into /dev/null.
+# scale PROGRAM WHAT SMALL LARGE
+scale() {
+  for count in "$3" "$4"; do
+    python3 bench/inputs.py "$1" "$count" > "$WORK/in$count"
+    $MEASURE "$SCALE_RUNS" "$WORK/in$count" /dev/null "$BUILT/$1/$1" "$CAT128" > "$WORK/scale$count"
+  done
+  small_us=$(field "$BUILT/$1/$1" 2 < "$WORK/scale$3")
+  large_us=$(field "$BUILT/$1/$1" 2 < "$WORK/scale$4")
+  cat_us=$(field "$CAT128" 2 < "$WORK/scale$4")
+  bytes=$(wc -c < "$WORK/in$4")
+  small_ns=$(awk -v t="$small_us" -v n="$3" 'BEGIN { printf "%.0f", t * 1000 / n }')
+  large_ns=$(awk -v t="$large_us" -v n="$4" 'BEGIN { printf "%.0f", t * 1000 / n }')
+  ours_mbs=$(awk -v b="$bytes" -v t="$large_us" 'BEGIN { printf "%.1f", b / t }')
+  cat_mbs=$(awk -v b="$bytes" -v t="$cat_us" 'BEGIN { printf "%.1f", b / t }')
+  row "$1, ns per $2 at $4 (vs $3)" "$large_ns ns" "$small_ns ns" "$(ratio "$large_ns" "$small_ns")" 1.10
+  row "$1, input throughput at $4 $2s ($bytes bytes)" "$ours_mbs MB/s" \
+    "$cat_mbs MB/s (128-byte cat)" "$(ratio "$ours_mbs" "$cat_mbs")" ""
+}
+scale mirrorword sequence 100000 1000000
+scale digisort line 10000 100000
+
+# The REAL micro-benchmarks: median of five repetitions.
+$BUILT/bench/real_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_format=csv 2>/dev/null > "$WORK/real"
+nanoseconds() { awk -F, -v n="\"$1_median\"" '$1 == n { printf "%.1f", $4 }' "$WORK/real"; }
+row "WRITEFIXED of 33.33 (width 5, 2 decimals), to a file" "$(nanoseconds WRITEFIXEDOFPERCENTAGE) ns" "" "" ""
+row "REALDIVIDE of 1 by 3" "$(nanoseconds REALDIVIDEONEBYTHREE) ns" "" "" ""
+
+exit $MISSED
