@@ -43,7 +43,7 @@ class Dialogue:
     name: str
     steps: list
     status: int = 0
-    report: bytes = b""   # the report line's bytes; "????:????" stands for the location
+    report: bytes = b""   # the report line; each "????" stands for four hex digits
     unread: bytes = b""   # typed after the last byte the program looks at
 
     @property

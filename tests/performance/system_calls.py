@@ -64,7 +64,7 @@ def check(dialogue, setup, calls, status):
     parts, stray = phases(calls)
     if stray:
         failures.append("calls out of place after start-up: "
-                        + "; ".join(str(c)[:70] for c in stray[:5]))
+                        + "; ".join(str(c)[:90] for c in stray[:5]))
     if not parts["taken"] or not parts["given back"]:
         failures.append("the signals are not taken over and given back")
     questions = parts["question"]
@@ -84,13 +84,14 @@ def check(dialogue, setup, calls, status):
         got = got[:len(expected)]
     at = first_difference(got, expected)
     if at < max(len(got), len(expected)):
-        shown = lambda calls: str(calls[at]) if at < len(calls) else "nothing"  # noqa: E731
+        def shown(calls):
+            return str(calls[at]) if at < len(calls) else "nothing"
         failures.append(f"request {at + 1} of {len(expected)}:\n"
                         f"      got      {shown(got)}\n      expected {shown(expected)}")
 
     if not dialogue.ends_at_end_of_input:
         report = parts["report"]
-        if any(c.fd != 1 or c.asked != 1 for c in report):
+        if any(c.fd != 1 or c.asked != 1 or c.result != "1" for c in report):
             failures.append("the report is not written one byte per request")
         if not report_pattern(dialogue.report).match(b"".join(c.data for c in report)):
             failures.append(f"report {b''.join(c.data for c in report)!r}")
