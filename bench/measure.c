@@ -1,13 +1,14 @@
 /* Whole-process cost of programs, run alternately: wall time from fork to
  * reaped exit, and peak resident set size as the kernel reports it.
  *
- *   measure RUNS INPUT OUTPUT PROGRAM...
+ *   measure RUNS OUTPUT INPUT PROGRAM [INPUT PROGRAM]...
  *
- * Every run gets INPUT as standard input and OUTPUT, truncated, as standard
- * output. The programs take turns (A B C A B C ...) so that a slow spell of
- * the machine falls on all of them alike. One line per program:
+ * Each run of a PROGRAM gets its INPUT as standard input and OUTPUT,
+ * truncated, as standard output. The runs take turns (A B C A B C ...) so
+ * that a slow spell of the machine falls on all of them alike. One line per
+ * pair:
  *
- *   PROGRAM median_us min_us median_maxrss_kb max_maxrss_kb
+ *   PROGRAM INPUT median_us min_us median_maxrss_kb max_maxrss_kb
  *
  * fork() rather than posix_spawn(): a vfork-style child would count the
  * driver's whole memory in its peak, while a forked child inherits only
@@ -80,8 +81,8 @@ static int run_once(const char* program, const char* input, const char* output, 
 
 int main(int argc, char** argv)
 {
-    if (argc < 5 || argc - 4 > MAXPROGRAMS) {
-        fprintf(stderr, "usage: measure RUNS INPUT OUTPUT PROGRAM...\n");
+    if (argc < 5 || argc % 2 == 0 || (argc - 3) / 2 > MAXPROGRAMS) {
+        fprintf(stderr, "usage: measure RUNS OUTPUT INPUT PROGRAM [INPUT PROGRAM]...\n");
         return 2;
     }
     int runs = atoi(argv[1]);
@@ -89,20 +90,20 @@ int main(int argc, char** argv)
         fprintf(stderr, "RUNS must be 1 to %d\n", MAXRUNS);
         return 2;
     }
-    const char* input = argv[2];
-    const char* output = argv[3];
-    char** programs = argv + 4;
-    int count = argc - 4;
+    const char* output = argv[2];
+    char** pairs = argv + 3;
+    int count = (argc - 3) / 2;
 
     for (int run = 0; run < runs; ++run)
         for (int p = 0; p < count; ++p)
-            if (run_once(programs[p], input, output, &WALL[p][run], &RSS[p][run]) != 0)
+            if (run_once(pairs[2 * p + 1], pairs[2 * p], output, &WALL[p][run], &RSS[p][run]) != 0)
                 return 1;
 
     for (int p = 0; p < count; ++p) {
         double wall = median(WALL[p], runs);
         double rss = median(RSS[p], runs);
-        printf("%s %.1f %.1f %.0f %.0f\n", programs[p], wall, WALL[p][0], rss, RSS[p][runs - 1]);
+        printf("%s %s %.1f %.1f %.0f %.0f\n", pairs[2 * p + 1], pairs[2 * p], wall, WALL[p][0], rss,
+               RSS[p][runs - 1]);
     }
     return 0;
 }

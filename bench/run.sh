@@ -33,7 +33,8 @@ row() {
   printf '| %s | %s | %s | %s | %s |\n' "$1" "$2" "$3" "$4" "${5:+<= $5}$verdict"
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-field() { awk -v f="$2" "\$1 == \"$1\" { print \$f }"; }
+# field PROGRAM INPUT COLUMN < measure's output
+field() { awk -v p="$1" -v i="$2" -v f="$3" '$1 == p && $2 == i { print $f }'; }
 
 echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores, Linux $(uname -r)"
 echo
@@ -41,33 +42,39 @@ echo "| figure | this system | yardstick | ratio | target |"
 echo "|---|---|---|---|---|"
 
 # Start-up: the whole process of cubesum with standard output to a file.
-$MEASURE "$STARTUP_RUNS" /dev/null "$WORK/out" "$BUILT/cubesum/cubesum" "$BUILT/bench/yardstick" \
-  > "$WORK/startup"
-ours_us=$(field "$BUILT/cubesum/cubesum" 2 < "$WORK/startup")
-c_us=$(field "$BUILT/bench/yardstick" 2 < "$WORK/startup")
-ours_kb=$(field "$BUILT/cubesum/cubesum" 4 < "$WORK/startup")
-c_kb=$(field "$BUILT/bench/yardstick" 4 < "$WORK/startup")
+CUBESUM=$BUILT/cubesum/cubesum
+YARDSTICK=$BUILT/bench/yardstick
+$MEASURE "$STARTUP_RUNS" "$WORK/out" /dev/null "$CUBESUM" /dev/null "$YARDSTICK" > "$WORK/startup"
+ours_us=$(field "$CUBESUM" /dev/null 3 < "$WORK/startup")
+c_us=$(field "$YARDSTICK" /dev/null 3 < "$WORK/startup")
+ours_kb=$(field "$CUBESUM" /dev/null 5 < "$WORK/startup")
+c_kb=$(field "$YARDSTICK" /dev/null 5 < "$WORK/startup")
 row "cubesum start to exit, stdout to a file, median of $STARTUP_RUNS" "$ours_us us" "$c_us us (C)" \
   "$(ratio "$ours_us" "$c_us")" 1.10
 row "cubesum peak RSS" "$ours_kb KiB" "$c_kb KiB (C)" "$(ratio "$ours_kb" "$c_kb")" 1.25
 
 # Scale: cost per line at two sizes, and input throughput next to the
-# 128-byte copier reading the same file into /dev/null.
+# 128-byte copier reading the larger file into /dev/null; all three runs
+# take turns, so a busy spell of the machine weighs on each alike.
 # scale PROGRAM WHAT SMALL LARGE
 scale() {
-  for count in "$3" "$4"; do
-    python3 bench/inputs.py "$1" "$count" > "$WORK/in$count"
-    $MEASURE "$SCALE_RUNS" "$WORK/in$count" /dev/null "$BUILT/$1/$1" "$CAT128" > "$WORK/scale$count"
-  done
-  small_us=$(field "$BUILT/$1/$1" 2 < "$WORK/scale$3")
-  large_us=$(field "$BUILT/$1/$1" 2 < "$WORK/scale$4")
-  cat_us=$(field "$CAT128" 2 < "$WORK/scale$4")
-  bytes=$(wc -c < "$WORK/in$4")
+  program=$BUILT/$1/$1
+  small=$WORK/$1-$3
+  large=$WORK/$1-$4
+  python3 bench/inputs.py "$1" "$3" > "$small"
+  python3 bench/inputs.py "$1" "$4" > "$large"
+  $MEASURE "$SCALE_RUNS" /dev/null "$small" "$program" "$large" "$program" "$large" "$CAT128" \
+    > "$WORK/scale"
+  small_us=$(field "$program" "$small" 3 < "$WORK/scale")
+  large_us=$(field "$program" "$large" 3 < "$WORK/scale")
+  cat_us=$(field "$CAT128" "$large" 3 < "$WORK/scale")
+  bytes=$(wc -c < "$large")
   small_ns=$(awk -v t="$small_us" -v n="$3" 'BEGIN { printf "%.0f", t * 1000 / n }')
   large_ns=$(awk -v t="$large_us" -v n="$4" 'BEGIN { printf "%.0f", t * 1000 / n }')
   ours_mbs=$(awk -v b="$bytes" -v t="$large_us" 'BEGIN { printf "%.1f", b / t }')
   cat_mbs=$(awk -v b="$bytes" -v t="$cat_us" 'BEGIN { printf "%.1f", b / t }')
-  row "$1, ns per $2 at $4 (vs $3)" "$large_ns ns" "$small_ns ns" "$(ratio "$large_ns" "$small_ns")" 1.10
+  row "$1, time per $2 at $4 $2s (vs $3)" "$large_ns ns" "$small_ns ns" \
+    "$(ratio "$large_ns" "$small_ns")" 1.10
   row "$1, input throughput at $4 $2s ($bytes bytes)" "$ours_mbs MB/s" \
     "$cat_mbs MB/s (128-byte cat)" "$(ratio "$ours_mbs" "$cat_mbs")" ""
 }
@@ -78,7 +85,7 @@ scale digisort line 10000 100000
 $BUILT/bench/real_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2>/dev/null > "$WORK/real"
 nanoseconds() { awk -F, -v n="\"$1_median\"" '$1 == n { printf "%.1f", $4 }' "$WORK/real"; }
-row "WRITEFIXED of 33.33 (width 5, 2 decimals), to a file" "$(nanoseconds WRITEFIXEDOFPERCENTAGE) ns" "" "" ""
+row "WRITEFIXED of 33.33 (width 5, 2 decimals)" "$(nanoseconds WRITEFIXEDOFPERCENTAGE) ns" "" "" ""
 row "REALDIVIDE of 1 by 3" "$(nanoseconds REALDIVIDEONEBYTHREE) ns" "" "" ""
 
 exit $MISSED
