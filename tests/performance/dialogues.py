@@ -1,7 +1,7 @@
 """Reference dialogues, statement by statement, for each program.
 
-Every dialogue that reads is long enough for a file or pipe to need more
-than one 128-byte request, and each reading program also has one that runs
+The first dialogue of each reading program is long enough for a file or
+pipe to need more than one 128-byte request; each also has one that runs
 into the end of input.
 """
 
