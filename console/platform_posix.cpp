@@ -1,6 +1,7 @@
 // The platform on POSIX: read(2) and write(2) on the standard streams, the
 // terminal test, SIGINT as the break key, SIGFPE as the division trap, and
-// SIGPIPE ignored so that a vanished reader is a failed write (EPIPE).
+// SIGPIPE ignored so that a vanished reader is a failed write (EPIPE), as
+// SIGXFSZ is so that a file past its size limit is one too (EFBIG).
 #include <cerrno>
 #include <csignal>
 #include <unistd.h>
@@ -100,8 +101,9 @@ static void POSIXARMEVENTS()
         sigaction(SIGINT, &action, nullptr);
     }
 
-    action.sa_handler = SIG_IGN; // stays ignored until the process exits
+    action.sa_handler = SIG_IGN; // both stay ignored until the process exits
     sigaction(SIGPIPE, &action, nullptr);
+    sigaction(SIGXFSZ, &action, nullptr);
 
     action.sa_flags = SA_SIGINFO;
     action.sa_sigaction = ONDIVISIONTRAP;

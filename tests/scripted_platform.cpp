@@ -8,9 +8,29 @@ RECORD CURRENTRECORD;
 size_t NEXTDELIVERY;
 size_t NEXTWRITE;
 
+struct REQUESTLIMITREACHED {};
+
+// Count the request; past the script's limit the run is cut short.
+void COUNTREQUEST(char kind)
+{
+    CURRENTRECORD.REQUESTS += kind;
+    if (CURRENTSCRIPT.REQUESTLIMIT > 0 &&
+        CURRENTRECORD.REQUESTS.size() > static_cast<size_t>(CURRENTSCRIPT.REQUESTLIMIT))
+        throw REQUESTLIMITREACHED{};
+}
+
+bool PLANNEDFAILURE(int planned, size_t number)
+{
+    size_t at = static_cast<size_t>(planned);
+    return planned > 0 && (number == at || (CURRENTSCRIPT.FAILONWARD && number > at));
+}
+
 int32_t SCRIPTEDREAD(uint16_t, uint8_t* into, uint16_t max)
 {
     ++CURRENTRECORD.READS;
+    COUNTREQUEST('R');
+    if (PLANNEDFAILURE(CURRENTSCRIPT.FAILREAD, static_cast<size_t>(CURRENTRECORD.READS)))
+        return -CURRENTSCRIPT.FAILCODE;
     if (NEXTDELIVERY >= CURRENTSCRIPT.DELIVERIES.size())
         return 0;
     const DELIVERY& delivery = CURRENTSCRIPT.DELIVERIES[NEXTDELIVERY++];
@@ -25,9 +45,12 @@ int32_t SCRIPTEDREAD(uint16_t, uint8_t* into, uint16_t max)
 
 int32_t SCRIPTEDWRITE(uint16_t, const uint8_t* from, uint16_t count)
 {
+    COUNTREQUEST('W');
     int32_t result = 0;
     if (NEXTWRITE < CURRENTSCRIPT.WRITERESULTS.size())
         result = CURRENTSCRIPT.WRITERESULTS[NEXTWRITE++];
+    if (PLANNEDFAILURE(CURRENTSCRIPT.FAILWRITE, CURRENTRECORD.WRITES.size() + 1))
+        result = -CURRENTSCRIPT.FAILCODE;
     int32_t taken = result == 0 ? count : result;
     CURRENTRECORD.WRITES.emplace_back(reinterpret_cast<const char*>(from),
                                       taken > 0 ? static_cast<size_t>(taken) : 0);
@@ -94,6 +117,8 @@ RUN RUNSCRIPTED(void (*routine)(), SCRIPT script)
         routine();
     } catch (const PROGRAMEXIT& exit) {
         return {exit.STATUS, platform.record()};
+    } catch (const REQUESTLIMITREACHED&) {
+        return {-2, platform.record()};
     }
     return {-1, platform.record()};
 }

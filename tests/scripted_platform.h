@@ -25,11 +25,20 @@ struct SCRIPT {
     bool TERMINAL = false;             // the answer to the terminal question
     std::vector<int32_t> WRITERESULTS; // forced results of write requests, in
                                        // order (0 = take all); past the end, take all
+    // A failure plan: the read (or write) request with this number, counted
+    // from 1, fails with FAILCODE, and with FAILONWARD every later one of its
+    // kind fails too. A failed read uses up no delivery. 0: no such failure.
+    int FAILREAD = 0;
+    int FAILWRITE = 0;
+    int32_t FAILCODE = 0;
+    bool FAILONWARD = false;
+    int REQUESTLIMIT = 0; // past this many requests the run is cut short (0: none)
 };
 
 struct RECORD {
     std::vector<std::string> WRITES; // every write request, as handed over
     int READS = 0;                   // read requests made
+    std::string REQUESTS;            // 'R' or 'W' for every request, in order
     int TERMINALQUESTIONS = 0;
     bool ARMED = false;
     std::string ALLWRITTEN() const;  // the bytes taken, in order
@@ -48,7 +57,8 @@ public:
 
 // Run a whole program routine on the scripted platform: its status and record.
 struct RUN {
-    int STATUS; // -1: the routine returned without ending the program
+    int STATUS; // -1: the routine returned without ending the program;
+                // -2: cut short at the script's REQUESTLIMIT
     RECORD RECORDED;
 };
 RUN RUNSCRIPTED(void (*routine)(), SCRIPT script);
