@@ -26,9 +26,9 @@ def first_case(program):
     path = os.path.join(TRANSCRIPTS, f"{program}_cases.py")
     if not os.path.exists(path):
         return None
-    spec = importlib.util.spec_from_file_location(f"{program}_cases", path)
-    cases = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(cases)
+    module_info = importlib.util.spec_from_file_location(f"{program}_cases", path)
+    cases = importlib.util.module_from_spec(module_info)
+    module_info.loader.exec_module(cases)
     return cases.CASES[0]
 
 
