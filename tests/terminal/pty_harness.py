@@ -19,15 +19,17 @@ class Terminal:
         pid, fd = pty.fork()
         if pid == 0:
             try:
+                # Set in the child, before the program runs: set from the
+                # parent, it could come after the program's first output.
+                attrs = termios.tcgetattr(0)
+                attrs[1] &= ~termios.OPOST  # output exactly as written
+                if not echo:
+                    attrs[3] &= ~termios.ECHO
+                termios.tcsetattr(0, termios.TCSANOW, attrs)
                 os.execv(binary, [binary])
             finally:
                 os._exit(127)
         self.pid, self.fd = pid, fd
-        attrs = termios.tcgetattr(fd)
-        attrs[1] &= ~termios.OPOST  # output exactly as written
-        if not echo:
-            attrs[3] &= ~termios.ECHO
-        termios.tcsetattr(fd, termios.TCSANOW, attrs)
         self.screen = b""
         self.status = None
 
