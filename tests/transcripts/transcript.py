@@ -2,6 +2,7 @@
 stdout bytes and exit status compared with the expected ones."""
 
 import dataclasses
+import importlib.util
 import subprocess
 import sys
 import tempfile
@@ -13,6 +14,14 @@ class Case:
     stdin: bytes
     stdout: bytes
     status: int = 0
+
+
+def load_cases(path):
+    """The module of a program's cases file (its CASES, and CHECKS if any)."""
+    found = importlib.util.spec_from_file_location("cases", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
+    return module
 
 
 def lines(*texts):
