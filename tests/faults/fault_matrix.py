@@ -1,9 +1,9 @@
 """Real I/O faults on a real binary, each with its exact exit status and what
 reached stdout. Usage: fault_matrix.py BINARY
 
-Where stdout still works after the fault, everything the program wrote
-before it is there (a prefix of a fault-free run's output) and the report
-line is the last line. Where stdout itself failed, stdout holds exactly the
+Where stdout still works after the fault, exactly what the program wrote
+before it is there, and then the report line as the last line (none after
+the break key). Where stdout itself failed, stdout holds exactly the
 bytes it took before the failure, and the program was not killed by a signal.
 """
 
@@ -56,16 +56,15 @@ def check_status(case, status, expected):
         check(case, status == expected, f"status {status}, expected {expected}")
 
 
-def check_report(case, out, code, reference):
-    """Report line last, after a prefix of the reference output."""
+def check_report(case, out, code, written):
+    """The report line last, right after the bytes `written`."""
     match = re.fullmatch(rb"(.*)Runtime error (\d{3}) at [0-9A-F]{4}:[0-9A-F]{4}\.\r\n", out, re.S)
     if not match:
         check(case, False, f"no report line at the end: {out[-80:]!r}")
         return
     before = match.group(1)
     check(case, int(match.group(2)) == code, f"report code {match.group(2)}")
-    check(case, before and reference.startswith(before),
-          f"before the report {before[-80:]!r} is no start of the fault-free output")
+    check(case, before == written, f"before the report {before[-80:]!r}, expected {written[-80:]!r}")
 
 
 def settle(terminal, seconds=5):
@@ -99,9 +98,10 @@ def stdin_file():
     return f
 
 
-def run(stdout, stdin=None, preexec_fn=None):
+def run(stdout, preexec_fn=None):
+    """Run the dialogue with stdout as given: the exit status."""
     with stdin_file() as f:
-        return subprocess.run([binary], stdin=stdin or f, stdout=stdout, timeout=10,
+        return subprocess.run([binary], stdin=f, stdout=stdout, timeout=10,
                               preexec_fn=preexec_fn).returncode
 
 
@@ -119,13 +119,23 @@ with stdin_file() as f:
     reference = subprocess.run([binary], stdin=f, stdout=subprocess.PIPE, timeout=10)
 check_status("fault-free run", reference.returncode, 0)
 REF = reference.stdout
-at_end = subprocess.run([binary], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, timeout=10).stdout
+
+# What a reading program writes before its first read: on a terminal every
+# statement reaches the screen as it ends, so the screen shows it when the
+# program first waits.
+before_first_read = b""
+if reads:
+    terminal = Terminal(binary)
+    check("first read", settle(terminal), "the program never waited for input")
+    before_first_read = terminal.screen
+    terminal.type(b"\x04")  # the end of input ends the dialogue
+    check_status("end of input at the first read", terminal.finish(), 0)
 
 # stdin closed: the first read fails with EBADF; cubesum never reads.
 done = subprocess.run(["sh", "-c", 'exec "$0" <&-', binary], stdout=subprocess.PIPE, timeout=10)
 if reads:
     check_status("stdin closed", done.returncode, EBADF)
-    check_report("stdin closed", done.stdout, EBADF, at_end)
+    check_report("stdin closed", done.stdout, EBADF, before_first_read)
 else:
     check_status("stdin closed", done.returncode, 0)
     check("stdin closed", done.stdout == REF, "output differs")
@@ -213,7 +223,7 @@ if reads:
     os.close(master)
     out = child.communicate(timeout=10)[0]
     check_status("read fails with EIO", child.returncode, 150 + 5)
-    check_report("read fails with EIO", out, 155, at_end)
+    check_report("read fails with EIO", out, 155, before_first_read)
 
 for failure in failures:
     print("FAIL", failure)

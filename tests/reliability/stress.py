@@ -9,6 +9,8 @@ its output with the report line exactly when it exits 106.
 
 Usage: stress.py BINARY [--count N] [--seed S] [--save-dir DIR]
        stress.py BINARY --replay FILE...
+The environment variable ARITHMEUM_STRESS_SEED, when set, takes the place
+of the seed given.
 A failing input is saved to the save folder with its seed and index, and
 the line to replay it is printed.
 """
@@ -187,10 +189,11 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
     parser.add_argument("--count", type=int, default=2000)
-    parser.add_argument("--seed", default=os.environ.get("ARITHMEUM_STRESS_SEED", "7"))
+    parser.add_argument("--seed", default="7")
     parser.add_argument("--save-dir", default=tempfile.gettempdir())
     parser.add_argument("--replay", nargs="*")
     args = parser.parse_args()
+    args.seed = os.environ.get("ARITHMEUM_STRESS_SEED", args.seed)
     binary = os.path.abspath(args.binary)
     name = os.path.basename(binary)
 
