@@ -6,8 +6,13 @@ cd "$(dirname "$0")/.."
 
 # The tools the suite needs; on a machine without them, install them as root.
 missing=""
-for tool in cmake ninja g++ clang++ python3 strace groff; do
+for tool in cmake ninja g++ clang++ python3 strace groff valgrind dpkg-deb gzip; do
   command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
+done
+# clang's sanitizer and libFuzzer runtimes
+runtime="$(clang++ -print-resource-dir 2>/dev/null)/lib/linux"
+for library in asan ubsan_standalone fuzzer; do
+  [ -e "$runtime/libclang_rt.$library-x86_64.a" ] || missing="$missing libclang_rt.$library"
 done
 for header in /usr/include/gtest/gtest.h /usr/include/benchmark/benchmark.h; do
   [ -e "$header" ] || missing="$missing $header"
@@ -17,7 +22,8 @@ if [ -n "$missing" ]; then
     echo "installing what is missing:$missing"
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq cmake ninja-build g++ clang \
-      libclang-rt-14-dev python3 strace groff-base libgtest-dev libgmock-dev libbenchmark-dev
+      libclang-rt-14-dev python3 strace groff-base valgrind dpkg gzip \
+      libgtest-dev libgmock-dev libbenchmark-dev
   else
     echo "missing:$missing (install them, or run as root to have them installed)" >&2
     exit 1
