@@ -4,7 +4,6 @@ nothing (it would exit with VALGRINDFOUND instead).
 Usage: valgrind_transcripts.py BINARY CASES.py SUPPRESSIONS"""
 
 import concurrent.futures
-import importlib.util
 import os
 import subprocess
 import sys
@@ -15,9 +14,7 @@ import transcript  # noqa: E402
 
 VALGRINDFOUND = 99  # no program exits with it
 binary, cases_file, suppressions = sys.argv[1:4]
-spec = importlib.util.spec_from_file_location("cases", cases_file)
-cases = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(cases)
+cases = transcript.load_cases(cases_file)
 MEMCHECK = ["valgrind", "-q", f"--error-exitcode={VALGRINDFOUND}", "--leak-check=full",
             "--errors-for-leak-kinds=definite,indirect", f"--suppressions={suppressions}"]
 
