@@ -3,6 +3,7 @@
 // SIGPIPE ignored so that a vanished reader is a failed write (EPIPE), as
 // SIGXFSZ is so that a file past its size limit is one too (EFBIG).
 #include <cerrno>
+#include <csetjmp>
 #include <csignal>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include "platform.h"
 
 static volatile sig_atomic_t BREAKPENDING;
+static volatile sig_atomic_t READWAITING; // the break key may jump out of read()
+static sigjmp_buf BREAKDURINGREAD;
 static bool BREAKARMED;
 static struct sigaction PREVIOUSINT;
 static struct sigaction PREVIOUSFPE;
@@ -35,6 +38,24 @@ static void TAKEPENDINGBREAK()
     }
 }
 
+// read(2) that a break key cannot slip past: one that came before is in
+// the flag, and one that comes while read() starts or waits jumps out of the
+// handler to here. Either way the call fails with EINTR.
+static ssize_t READUNLESSBREAK(int stream, uint8_t* into, size_t count)
+{
+    if (sigsetjmp(BREAKDURINGREAD, 0) == 0) {
+        READWAITING = 1;
+        if (!BREAKPENDING) {
+            ssize_t got = read(stream, into, count);
+            READWAITING = 0;
+            return got;
+        }
+    }
+    READWAITING = 0;
+    errno = EINTR;
+    return -1;
+}
+
 static int32_t POSIXREAD(uint16_t stream, uint8_t* into, uint16_t max)
 {
     if (STDINLINES.HELDCOUNT > 0)
@@ -45,7 +66,7 @@ static int32_t POSIXREAD(uint16_t stream, uint8_t* into, uint16_t max)
     uint16_t ask = max < sizeof raw ? max : sizeof raw;
     for (;;) {
         TAKEPENDINGBREAK();
-        ssize_t got = read(stream, raw, ask);
+        ssize_t got = READUNLESSBREAK(stream, raw, ask);
         if (got > 0)
             return TRANSLATELINEENDS(STDINLINES, raw, static_cast<uint16_t>(got), into, ask);
         if (got == 0) {
@@ -78,6 +99,10 @@ static bool POSIXISTERMINAL(uint16_t stream)
 static void ONBREAK(int)
 {
     BREAKPENDING = 1;
+    if (READWAITING) {
+        READWAITING = 0;
+        siglongjmp(BREAKDURINGREAD, 1);
+    }
 }
 
 // The trap cannot know the statement; the faulting address stands for it.
@@ -92,13 +117,16 @@ static void POSIXARMEVENTS()
     struct sigaction action = {};
     sigemptyset(&action.sa_mask);
 
-    // No SA_RESTART: the break key interrupts a waiting read. A break key
-    // that was already ignored (a background job) stays ignored.
+    // No SA_RESTART: the break key interrupts a waiting read. SA_NODEFER:
+    // the handler may leave by a jump, which must not leave SIGINT blocked.
+    // A break key that was already ignored (a background job) stays ignored.
     sigaction(SIGINT, nullptr, &PREVIOUSINT);
     BREAKARMED = PREVIOUSINT.sa_handler != SIG_IGN;
     if (BREAKARMED) {
         action.sa_handler = ONBREAK;
+        action.sa_flags = SA_NODEFER;
         sigaction(SIGINT, &action, nullptr);
+        action.sa_flags = 0;
     }
 
     action.sa_handler = SIG_IGN; // both stay ignored until the process exits

@@ -10,6 +10,7 @@ static int32_t PAL, MIPAL;   // sequences judged palindromic and not, over the r
 static int16_t M, ISA, I;    // comparisons, equal ones among them, the current one
 static uint8_t APANT;        // first character of the answer line
 static bool LINEENDNEXT;     // the last line-end test
+static bool NOANSWER;        // the last answer read met the end of input
 
 // The counters go up by 32-bit additions that wrap instead of overflowing.
 static int32_t PLUSONE(int32_t count)
@@ -72,9 +73,10 @@ void MIRRORWORD()
         }
 
         WRITETEXT(OUTPUT, "Alli "); WRITETEXT(OUTPUT, "symboloakolouthi"); WRITETEXT(OUTPUT, "a ? (y/n) : "); ENDSTATEMENT(OUTPUT); IOCHECK();
-        APANT = READCHAR(INPUT); SKIPLINE(INPUT); IOCHECK();
-        // No answer came: the input has ended, which ends the cycles as "n" does.
-        if (APANT == EOFBYTE && INPUTENDED())
+        // No answer came when READCHAR found the input ended (a byte 26 in the
+        // data is an answer): that ends the cycles as "n" does.
+        APANT = READCHAR(INPUT); NOANSWER = APANT == EOFBYTE && INPUTENDED(); SKIPLINE(INPUT); IOCHECK();
+        if (NOANSWER)
             break;
     } while (APANT != 'n' && APANT != 'N');
 

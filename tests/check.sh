@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 # The tools the suite needs; on a machine without them, install them as root.
 missing=""
-for tool in cmake ninja g++ clang++ python3 strace groff valgrind dpkg-deb gzip; do
+for tool in cmake ninja g++ clang++ python3 strace gdb groff valgrind dpkg-deb gzip; do
   command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
 done
 # clang's sanitizer and libFuzzer runtimes
@@ -22,7 +22,7 @@ if [ -n "$missing" ]; then
     echo "installing what is missing:$missing"
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq cmake ninja-build g++ clang \
-      libclang-rt-14-dev python3 strace groff-base valgrind dpkg gzip \
+      libclang-rt-14-dev python3 strace gdb groff-base valgrind dpkg gzip \
       libgtest-dev libgmock-dev libbenchmark-dev
   else
     echo "missing:$missing (install them, or run as root to have them installed)" >&2

@@ -97,5 +97,8 @@ CASES = [
     Case("a last answer without a line end counts", b"ab\nn", dialogue([ISNOT], percent(" 0.00"))),
     Case("a byte 26 ends the sequence and is taken as the answer", b"ab\x1aba\nn\n",
          dialogue([ISNOT, IS], percent("50.00"))),
-    Case("a lone byte 26: an empty line, then the input ends", b"\x1a", dialogue([EMPTY], NONE)),
+    Case("a lone byte 26: an empty line, the byte 26 as an answer, then the end",
+         b"\x1a", dialogue([EMPTY], NONE, ended_at_prompt=True)),
+    Case("a byte 26 answer on a last line without a line end goes on", b"ab\n\x1aA",
+         dialogue([ISNOT], percent(" 0.00"), ended_at_prompt=True)),
 ]
