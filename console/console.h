@@ -38,6 +38,9 @@ bool ATLINEEND(TEXT& file);
 bool INPUTENDED();
 // True when the last READINT found a token (an empty one returns 0 too).
 bool TOKENFOUND();
+// True when the last READCHAR took a character from the input: false when
+// it met the end of input (its 26 then stands for no character at all).
+bool CHARFOUND();
 
 // Program frame.
 void STARTUP();

@@ -7,6 +7,7 @@ TEXT INPUT;
 
 static bool INPUTHASENDED;  // a read request has delivered nothing
 static bool LASTTOKENFOUND; // the last READINT found a token
+static bool LASTCHARFOUND;  // the last READCHAR took a character
 
 constexpr int ENDOFINPUT = 256; // what a peek yields when nothing came
 constexpr uint8_t EOFBYTE = 26;
@@ -17,6 +18,7 @@ void RESETINPUT()
 {
     INPUTHASENDED = false;
     LASTTOKENFOUND = false;
+    LASTCHARFOUND = false;
 }
 
 bool INPUTENDED()
@@ -27,6 +29,11 @@ bool INPUTENDED()
 bool TOKENFOUND()
 {
     return LASTTOKENFOUND;
+}
+
+bool CHARFOUND()
+{
+    return LASTCHARFOUND;
 }
 
 // One read request for up to CAPACITY bytes into DATA.
@@ -174,12 +181,14 @@ int32_t READINT(TEXT& file)
 
 uint8_t READCHAR(TEXT& file)
 {
+    LASTCHARFOUND = false;
     if (!READYFORINPUT(file))
         return EOFBYTE;
     int next = PEEK(file);
     if (next == ENDOFINPUT)
         return EOFBYTE;
     CONSUME(file);
+    LASTCHARFOUND = true;
     return static_cast<uint8_t>(next);
 }
 

@@ -18,9 +18,6 @@ static uint8_t APANT2;      // the answer to the closing question
 static int32_t ARITHMOS;    // the number just read, before it is judged
 static bool TELOSGRAMMIS;   // the line-end test just made
 static bool TELOSEISODOU;   // the input ended before this line gave a number
-static bool NOANSWER;       // the last READCHAR met the end of input
-
-constexpr uint8_t EOFBYTE = 26;
 
 static void LINE(std::string_view text)
 {
@@ -46,15 +43,6 @@ static void NAMINGMAX(std::string_view before, std::string_view after)
 static bool NONUMBER()
 {
     return INPUTENDED() && !TOKENFOUND();
-}
-
-// READCHAR, noting whether the end of input stood in for the character
-// (a byte 26 typed as data is an answer like any other).
-static uint8_t READANSWER()
-{
-    uint8_t answer = READCHAR(INPUT);
-    NOANSWER = answer == EOFBYTE && INPUTENDED();
-    return answer;
 }
 
 static void ANTALLAGI(int8_t& FIRST, int8_t& SECOND)
@@ -148,15 +136,15 @@ void DIGISORT()
         }
         ENDLINE(OUTPUT); IOCHECK();
         PROMPT("Thes na epanalabeis ti diadikasia? (y/n) : "); IOCHECK();
-        APANT = READANSWER(); SKIPLINE(INPUT); IOCHECK();
-        if (NOANSWER)
+        APANT = READCHAR(INPUT); SKIPLINE(INPUT); IOCHECK();
+        if (!CHARFOUND())
             break;
     } while (APANT != 'n');
     do {
         ENDLINE(OUTPUT); IOCHECK();
         PROMPT("Eimai o kaliteros programmatistis? (y/n) : "); IOCHECK();
-        APANT2 = READANSWER(); SKIPLINE(INPUT); IOCHECK();
-        if (NOANSWER)
+        APANT2 = READCHAR(INPUT); SKIPLINE(INPUT); IOCHECK();
+        if (!CHARFOUND())
             APANT2 = 'y';
         if (APANT2 != 'y' && APANT2 != 'Y') {
             LINE("Mallon ekanes kapoio lathos. Ksanaprospathise."); IOCHECK();

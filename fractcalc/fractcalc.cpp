@@ -12,11 +12,6 @@ static int64_t I, J; // the greatest-common-divisor loop
 static uint8_t TEL;  // the operation symbol
 static uint8_t EXIT; // the answer to the exit question
 
-// The last READCHAR met the end of input instead of a character.
-static bool NOANSWER;
-
-static constexpr uint8_t EOFBYTE = 26;
-
 static void LINE(std::string_view text)
 {
     WRITETEXT(OUTPUT, text);
@@ -51,15 +46,6 @@ static void BARS(uint8_t symbol)
 static bool NONUMBER()
 {
     return INPUTENDED() && !TOKENFOUND();
-}
-
-// READCHAR, noting whether the end of input stood in for the character
-// (a byte 26 typed as data is an answer like any other).
-static uint8_t READANSWER()
-{
-    uint8_t answer = READCHAR(INPUT);
-    NOANSWER = answer == EOFBYTE && INPUTENDED();
-    return answer;
 }
 
 static bool FITS16(int64_t value)
@@ -143,8 +129,8 @@ void FRACTCALC()
         if (NONUMBER())
             break;
         PROMPT("Doste to simbolo tis arithmitikis praksis    : "); IOCHECK();
-        TEL = READANSWER(); SKIPLINE(INPUT); IOCHECK();
-        if (NOANSWER)
+        TEL = READCHAR(INPUT); SKIPLINE(INPUT); IOCHECK();
+        if (!CHARFOUND())
             break;
         ENDLINE(OUTPUT); IOCHECK();
         if (COMPUTE()) {
@@ -158,8 +144,8 @@ void FRACTCALC()
         WRITETEXT(OUTPUT, "Gia eksodo apo to programma patiste <x>"); ENDSTATEMENT(OUTPUT); IOCHECK();
         LINE(" kai meta <enter>."); IOCHECK();
         LINE("An thelete na sinexisete patiste 2 fores <enter>."); IOCHECK();
-        EXIT = READANSWER(); SKIPLINE(INPUT); IOCHECK();
-        if (NOANSWER)
+        EXIT = READCHAR(INPUT); SKIPLINE(INPUT); IOCHECK();
+        if (!CHARFOUND())
             break;
     } while (EXIT != 'x');
     ENDLINE(OUTPUT); IOCHECK();

@@ -2,15 +2,12 @@
 
 #include <console.h>
 
-constexpr uint8_t EOFBYTE = 26; // what READCHAR yields once the input has ended
-
 static uint8_t S[21];        // S[1..L]: the current sequence
 static int8_t L;             // 0 empty line, 1..20 a sequence, 21 too long
 static int32_t PAL, MIPAL;   // sequences judged palindromic and not, over the run
 static int16_t M, ISA, I;    // comparisons, equal ones among them, the current one
 static uint8_t APANT;        // first character of the answer line
 static bool LINEENDNEXT;     // the last line-end test
-static bool NOANSWER;        // the last answer read met the end of input
 
 // The counters go up by 32-bit additions that wrap instead of overflowing.
 static int32_t PLUSONE(int32_t count)
@@ -73,10 +70,9 @@ void MIRRORWORD()
         }
 
         WRITETEXT(OUTPUT, "Alli "); WRITETEXT(OUTPUT, "symboloakolouthi"); WRITETEXT(OUTPUT, "a ? (y/n) : "); ENDSTATEMENT(OUTPUT); IOCHECK();
-        // No answer came when READCHAR found the input ended (a byte 26 in the
-        // data is an answer): that ends the cycles as "n" does.
-        APANT = READCHAR(INPUT); NOANSWER = APANT == EOFBYTE && INPUTENDED(); SKIPLINE(INPUT); IOCHECK();
-        if (NOANSWER)
+        APANT = READCHAR(INPUT); SKIPLINE(INPUT); IOCHECK();
+        // No answer came, the input has ended: that ends the cycles as "n" does.
+        if (!CHARFOUND())
             break;
     } while (APANT != 'n' && APANT != 'N');
 

@@ -98,7 +98,7 @@ TEST_P(TOKENS, ValueOrCode106AndTheByteAfterStays)
 INSTANTIATE_TEST_SUITE_P(READINT, TOKENS, ::testing::ValuesIn(TOKENCASES()), NAMEOF);
 
 // A run of operations on scripted deliveries. OPS: I READINT, C READCHAR,
-// S SKIPLINE, A ATLINEEND, E INPUTENDED, T TOKENFOUND; every letter but S
+// S SKIPLINE, A ATLINEEND, E INPUTENDED, T TOKENFOUND, F CHARFOUND; every letter but S
 // adds its result to the results.
 struct SEQUENCECASE {
     const char* NAME;
@@ -136,6 +136,7 @@ std::vector<SEQUENCECASE> SEQUENCECASES()
         {"ReadCharOnALineThenTheEnd", {{"a\r\n"}}, "CCCECC", {'a', '\r', '\n', false, 26, 26}, 3},
         {"AtLineEndOnEmptyLineConsumesNothing", {{"\r\n"}}, "AACA", {true, true, '\r', false}, 1},
         {"AtLineEndOnByte26InData", {{"\x1a" "x"}}, "ACA", {true, 26, false}, 1},
+        {"CharFoundTellsByte26InDataFromTheEnd", {{"\x1a"}}, "CFCF", {26, true, 26, false}, 2},
         {"AtLineEndAtTheEnd", {}, "AE", {true, true}, 1},
         {"AtLineEndWaitsForALine", {{"x"}}, "A", {false}, 1},
         // SKIPLINE.
@@ -147,7 +148,7 @@ std::vector<SEQUENCECASE> SEQUENCECASES()
          {'\r', 'z'}, 3},
         // A failed read request: its code, and the peek sees the end.
         {"FailedRequestEndsTheToken", {{"1"}, {.FAILURE = 5}}, "IE", {1, false}, 2, 5},
-        {"FailedRequestReadsAs26", {{.FAILURE = 9}}, "C", {26}, 1, 9},
+        {"FailedRequestReadsAs26", {{.FAILURE = 9}}, "CF", {26, false}, 1, 9},
         {"NothingIsReadAfterAFailure", {{.FAILURE = 9}, {"5\r\n"}}, "AICA",
          {true, 0, 26, false}, 1, 9},
         {"Code106StopsLaterReads", {{"x 5\r\n"}}, "IIC", {0, 0, 26}, 1, 106},
@@ -169,6 +170,7 @@ TEST_P(SEQUENCES, ResultsAndReadRequests)
         case 'A': results.push_back(ATLINEEND(INPUT)); break;
         case 'E': results.push_back(INPUTENDED()); break;
         case 'T': results.push_back(TOKENFOUND()); break;
+        case 'F': results.push_back(CHARFOUND()); break;
         default: FAIL() << "unknown operation " << *op;
         }
         ASSERT_LE(INPUT.NEXTPOS, INPUT.FILLED);
