@@ -5,7 +5,13 @@ pipe to need more than one 128-byte request; each also has one that runs
 into the end of input.
 """
 
+import os
+import sys
+
 from expected_calls import Dialogue, EndOfInput, In, Out
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "transcripts"))
+import cubesum_cases  # noqa: E402
 
 
 def line(text=""):
@@ -31,27 +37,7 @@ def lines(*texts):
 
 
 # cubesum: 24 statements, 693 bytes.
-CUBESUM = [Dialogue("complete run", lines(
-    "", "", "",
-    "Kalos irthate ston kosmo ton mathimatikon.",
-    "Se auton ton kosmo simbainoun <<perierga>> pragmata,",
-    "opos gia paradeigma oti iparxoun tripsifioi arithmoi pou einai isoi me",
-    "to athroisma ton kubon ton psifion tous.",
-    "Auto to programma den kanei tipota allo,",
-    "ektos apo to na briskei autous tous arithmous me ti sigkekrimeni idiotita.",
-    "Etsi, loipon, exoume:",
-    "",
-    "To 153 ikanopoiei ti sinthiki tou programmatos.",
-    "To 370 ikanopoiei ti sinthiki tou programmatos.",
-    "To 371 ikanopoiei ti sinthiki tou programmatos.",
-    "To 407 ikanopoiei ti sinthiki tou programmatos.",
-    "",
-    "Ofeilo na omologiso oti to proto mou programma itan pio diskolo!!!",
-    "",
-    "Orvane, 11-12-99.",
-    "",
-    "See you soon me kati pio diskolo!!!",
-    "", "", ""))]
+CUBESUM = [Dialogue("complete run", lines(*cubesum_cases.TEXTS))]
 
 
 # fractcalc: the rest of an answer line is skipped, so padding the lines

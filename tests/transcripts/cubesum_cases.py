@@ -1,6 +1,7 @@
 from transcript import Case, lines
 
-COMPLETE = lines(
+# The 24 lines of a complete run, in order.
+TEXTS = (
     "", "", "",
     "Kalos irthate ston kosmo ton mathimatikon.",
     "Se auton ton kosmo simbainoun <<perierga>> pragmata,",
@@ -22,6 +23,7 @@ COMPLETE = lines(
     "See you soon me kati pio diskolo!!!",
     "", "", "",
 )
+COMPLETE = lines(*TEXTS)
 
 CASES = [
     Case("complete output, nothing read", b"", COMPLETE),
