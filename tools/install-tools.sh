@@ -1,0 +1,46 @@
+#!/bin/sh
+# Installs what the test suite needs, on a Debian machine, as root. Each
+# group names a command or file that shows it is there and the packages
+# that bring it; only the missing groups are installed.
+set -eu
+
+missing_packages=""
+need() { # need PATH-OR-COMMAND PACKAGE...
+  probe="$1"; shift
+  case "$probe" in
+    /*) [ -e "$probe" ] && return 0 ;;
+    *) command -v "$probe" >/dev/null 2>&1 && return 0 ;;
+  esac
+  missing_packages="$missing_packages $*"
+}
+
+# The build and the native tests.
+need cmake cmake
+need ninja ninja-build
+need g++ g++
+need clang++ clang
+need python3 python3
+need strace strace
+need gdb gdb
+need groff groff-base
+need valgrind valgrind
+need dpkg-deb dpkg
+need gzip gzip
+need /usr/include/gtest/gtest.h libgtest-dev
+need /usr/include/gmock/gmock.h libgmock-dev
+need /usr/include/benchmark/benchmark.h libbenchmark-dev
+# clang's sanitizer and libFuzzer runtimes
+runtime="$(clang++ -print-resource-dir 2>/dev/null || echo /nonexistent)/lib/linux"
+for library in asan ubsan_standalone fuzzer; do
+  need "$runtime/libclang_rt.$library-x86_64.a" libclang-rt-14-dev
+done
+
+[ -z "$missing_packages" ] && exit 0
+if [ "$(id -u)" != 0 ] || ! command -v apt-get >/dev/null 2>&1; then
+  echo "missing packages:$missing_packages (install them, or run as root on Debian to have them installed)" >&2
+  exit 1
+fi
+echo "installing:$missing_packages"
+apt-get update -qq
+# shellcheck disable=SC2086 # the list is meant to split into words
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing_packages
