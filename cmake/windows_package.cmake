@@ -1,0 +1,26 @@
+# The Windows ZIP (cpack -G ZIP in build/windows): the five programs, the
+# licence and README.txt, both with Windows line ends.
+
+# Copy a text file with CR LF line ends.
+function(arithmeum_crlf_text source target)
+  file(READ ${source} text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE ${target} "${text}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+endfunction()
+
+arithmeum_crlf_text(${PROJECT_SOURCE_DIR}/windows/README.txt ${PROJECT_BINARY_DIR}/README.txt)
+install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION . COMPONENT programs)
+if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
+  arithmeum_crlf_text(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt)
+  install(FILES ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION . COMPONENT programs)
+endif()
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME arithmeum)
+set(CPACK_PACKAGE_VENDOR "Arithmeum")
+set(CPACK_PACKAGE_FILE_NAME arithmeum-${PROJECT_VERSION}-win64)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,170 @@
+// The platform on Windows: ReadFile and WriteFile on the standard handles
+// (bytes pass unchanged; no C runtime text mode), the console test, Ctrl-C
+// and Ctrl-Break as the break key, the integer divide faults as the division
+// trap, and no critical-error box, so that a device failure is a failed
+// request.
+// Without winuser.h: its INPUT would clash with the console file's.
+#define WIN32_LEAN_AND_MEAN
+#define NOUSER
+#include <windows.h>
+
+#include "console.h"
+#include "platform.h"
+#include "windowsinput.h"
+
+// The console calls the break handler on a thread of its own. The main
+// thread says when it waits in a read; a break that finds it there ends the
+// program from the handler's thread, and the main thread, once out of the
+// read, gives way to it. A break at any other time waits in the flag for the
+// main thread's next request.
+enum : LONG { RUNNING, READING, TAKENOVER };
+static volatile LONG MAINTHREAD = RUNNING;
+static volatile LONG BREAKPENDING;
+static HANDLE BREAKARRIVED; // set by the handler, for a read that it woke
+
+// A console read that Ctrl-C interrupts returns nothing before the handler
+// has run; this long it may take to come.
+constexpr DWORD BREAKGRACE = 250;
+
+static void* DIVISIONTRAP; // the vectored handler's registration
+static UINT PREVIOUSERRORMODE;
+static bool BREAKARMED;
+static STDINSTATE STDIN;
+static bool STDINCHECKED;
+
+static HANDLE HANDLEOF(uint16_t stream)
+{
+    return GetStdHandle(stream == 0 ? STD_INPUT_HANDLE : STD_OUTPUT_HANDLE);
+}
+
+static bool ISCONSOLE(HANDLE handle)
+{
+    DWORD mode;
+    return GetConsoleMode(handle, &mode) != 0;
+}
+
+// Device failures (the critical errors, ERROR_WRITE_PROTECT to
+// ERROR_GEN_FAILURE, and ERROR_IO_DEVICE) are 150 plus the low five bits of
+// the error; every other failure passes its error number on.
+static int32_t FAILURE(DWORD error)
+{
+    bool device = (error >= ERROR_WRITE_PROTECT && error <= ERROR_GEN_FAILURE) ||
+                  error == ERROR_IO_DEVICE;
+    return -static_cast<int32_t>(device ? 150 + (error & 31) : error);
+}
+
+static void TAKEPENDINGBREAK()
+{
+    if (InterlockedExchange(&BREAKPENDING, 0) != 0)
+        BREAKKEY(); // returns only while the program is already ending
+}
+
+static BOOL WINAPI ONBREAK(DWORD event)
+{
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
+        return FALSE;
+    InterlockedExchange(&BREAKPENDING, 1);
+    SetEvent(BREAKARRIVED);
+    if (InterlockedCompareExchange(&MAINTHREAD, TAKENOVER, READING) == READING)
+        BREAKKEY(); // the main thread waits in a read and will not touch the layer
+    return TRUE;
+}
+
+// Out of a read: back to running, unless the break key has taken over.
+static void LEAVEREAD()
+{
+    if (InterlockedCompareExchange(&MAINTHREAD, RUNNING, READING) != READING)
+        for (;;)
+            Sleep(INFINITE); // the handler's thread is ending the program
+}
+
+static RAWDELIVERY RAWREAD(uint8_t* into, uint16_t max)
+{
+    HANDLE input = HANDLEOF(0);
+    DWORD got = 0;
+    BOOL done = FALSE;
+    DWORD error = 0;
+    InterlockedExchange(&MAINTHREAD, READING);
+    if (BREAKPENDING == 0) {
+        done = ReadFile(input, into, max, &got, nullptr);
+        error = done ? 0 : GetLastError();
+        // Nothing from a console is a Ctrl-Z line or a Ctrl-C: give the
+        // handler its time to say which.
+        if (STDIN.CONSOLE && got == 0)
+            WaitForSingleObject(BREAKARRIVED, BREAKGRACE);
+    }
+    LEAVEREAD();
+    TAKEPENDINGBREAK();
+    if (done)
+        return {static_cast<int32_t>(got), got == 0};
+    // A pipe whose writer has gone has ended; it has not failed.
+    if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF)
+        return {0, true};
+    return {FAILURE(error), false};
+}
+
+static int32_t WINDOWSREAD(uint16_t, uint8_t* into, uint16_t max)
+{
+    if (!STDINCHECKED) {
+        STDIN.CONSOLE = ISCONSOLE(HANDLEOF(0));
+        STDINCHECKED = true;
+    }
+    TAKEPENDINGBREAK();
+    return READSTDIN(STDIN, RAWREAD, into, max);
+}
+
+// A write that the break key comes during is finished first, so no byte
+// that was handed over is lost; the break is taken after it.
+static int32_t WINDOWSWRITE(uint16_t stream, const uint8_t* from, uint16_t count)
+{
+    DWORD taken = 0;
+    int32_t result = WriteFile(HANDLEOF(stream), from, count, &taken, nullptr)
+                         ? static_cast<int32_t>(taken)
+                         : FAILURE(GetLastError());
+    TAKEPENDINGBREAK();
+    return result;
+}
+
+// A console is a terminal; the NUL device, a file and a pipe are not.
+static bool WINDOWSISTERMINAL(uint16_t stream)
+{
+    return ISCONSOLE(HANDLEOF(stream));
+}
+
+// The fault cannot know the statement; the faulting address stands for it.
+static LONG CALLBACK ONDIVISIONTRAP(EXCEPTION_POINTERS* fault)
+{
+    DWORD code = fault->ExceptionRecord->ExceptionCode;
+    if (code != EXCEPTION_INT_DIVIDE_BY_ZERO && code != EXCEPTION_INT_OVERFLOW)
+        return EXCEPTION_CONTINUE_SEARCH;
+    auto address = reinterpret_cast<uintptr_t>(fault->ExceptionRecord->ExceptionAddress);
+    ERRORSTOPAT(200, {static_cast<uint16_t>(address >> 16), static_cast<uint16_t>(address)});
+}
+
+static void WINDOWSARMEVENTS()
+{
+    // A device failure fails the request instead of asking the user.
+    PREVIOUSERRORMODE = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+    if (BREAKARRIVED == nullptr)
+        BREAKARRIVED = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    BREAKARMED = SetConsoleCtrlHandler(ONBREAK, TRUE) != 0;
+    DIVISIONTRAP = AddVectoredExceptionHandler(1, ONDIVISIONTRAP);
+}
+
+static void WINDOWSRESTOREEVENTS()
+{
+    if (BREAKARMED)
+        SetConsoleCtrlHandler(ONBREAK, FALSE);
+    if (DIVISIONTRAP != nullptr)
+        RemoveVectoredExceptionHandler(DIVISIONTRAP);
+    SetErrorMode(PREVIOUSERRORMODE);
+}
+
+static void WINDOWSEXIT(uint8_t status)
+{
+    ExitProcess(status);
+}
+
+const PLATFORM WINDOWSPLATFORM = {
+    WINDOWSREAD, WINDOWSWRITE, WINDOWSISTERMINAL, WINDOWSARMEVENTS, WINDOWSRESTOREEVENTS, WINDOWSEXIT,
+};
