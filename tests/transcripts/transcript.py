@@ -42,13 +42,15 @@ def first_difference(a, b):
 
 
 def run_binary(binary, stdin_bytes, stdin_kind, timeout=10):
-    """Run with stdin as a pipe or as a file; stdout is always a pipe."""
+    """Run with stdin as a pipe or as a file; stdout is always a pipe.
+    `binary` is a path, or a command list that ends with one (["wine", exe])."""
+    command = list(binary) if isinstance(binary, (list, tuple)) else [binary]
     if stdin_kind == "pipe":
-        return subprocess.run([binary], input=stdin_bytes, stdout=subprocess.PIPE, timeout=timeout)
+        return subprocess.run(command, input=stdin_bytes, stdout=subprocess.PIPE, timeout=timeout)
     with tempfile.TemporaryFile() as f:
         f.write(stdin_bytes)
         f.seek(0)
-        return subprocess.run([binary], stdin=f, stdout=subprocess.PIPE, timeout=timeout)
+        return subprocess.run(command, stdin=f, stdout=subprocess.PIPE, timeout=timeout)
 
 
 def check_case(binary, case):

@@ -62,7 +62,8 @@ std::vector<CASE> CASES()
     return {
         {"UnixLineEndsBecomeCrLf", false, {{"ab\ncd\r\n"}, {"\n"}}, {{"ab\r\ncd\r\n"}, {"\r\n"}}, 2},
         {"LfAfterCrOfTheLastRequestStays", false, {{"x\r"}, {"\ny"}}, {{"x\r"}, {"\ny"}}, 2},
-        {"TranslationPastMaxIsHeldNotLost", false, {{"a\nb\n"}}, {{"a\r\n"}, {"b\r"}, {"\n"}}, 1, 3},
+        {"TranslationPastMaxIsHeldNotLost", false, {{"a\nb"}, {"\n"}}, {{"a\r\n"}, {"b"}, {"\r\n"}},
+         2, 3},
         {"PipeWriterGoneIsTheEndAndStays", false, {{"1\n"}, {"", true}, {"2\n"}},
          {{"1\r\n"}, END, END, END}, 2},
         {"NothingDeliveredIsTheEndAndStays", false, {{""}, {"late\n"}}, {END, END}, 1},
