@@ -1,0 +1,160 @@
+"""A program's Windows build on wine's console (a pseudo-terminal that wine
+presents as a console): dialogues from the program's transcript table typed
+line by line, each only once the program waits, so that a prompt that had
+not reached the screen before the read would show; and Ctrl-C at a prompt.
+Usage: wine_console.py WINE PROGRAM.exe CASES.py CASE-NAME...
+
+Wine draws the console on the terminal with escape sequences of its own (the
+cursor hidden and shown, a blank drawn as erase-and-move); they are read
+back into the bytes they stand for. The typed lines come back as the
+console's echo, which is taken out before the comparison; blanks at the end
+of a line, which a terminal does not show, are left out on both sides. Wine turns a
+typed Ctrl-Z line into an empty line, so the end of input cannot be typed
+here; the scripted raw reader's tests cover it."""
+
+import os
+import pty
+import re
+import select
+import sys
+import termios
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "transcripts"))
+import transcript  # noqa: E402
+
+QUIET = 0.8  # no new bytes this long: the program waits for input
+REPORT = b"Runtime error"
+
+
+class Console:
+    def __init__(self, wine, program):
+        pid, fd = pty.fork()
+        if pid == 0:
+            try:
+                attrs = termios.tcgetattr(0)
+                attrs[1] &= ~termios.OPOST  # the bytes exactly as wine writes them
+                termios.tcsetattr(0, termios.TCSANOW, attrs)
+                os.execv(wine, [wine, program])
+            finally:
+                os._exit(127)
+        self.pid, self.fd, self.screen, self.status = pid, fd, b"", None
+
+    def settle(self, longest=15):
+        """Read until something new has come and then nothing for QUIET
+        seconds: the program waits for input. False once it has ended."""
+        end, seen = time.monotonic() + longest, len(self.screen)
+        while self.alive() and time.monotonic() < end:
+            wait = QUIET if len(self.screen) > seen else end - time.monotonic()
+            ready, _, _ = select.select([self.fd], [], [], max(wait, 0))
+            if not ready:
+                if len(self.screen) > seen:
+                    break
+                continue
+            try:
+                chunk = os.read(self.fd, 4096)
+            except OSError:
+                chunk = b""
+            if not chunk:
+                break
+            self.screen += chunk
+        return self.alive()
+
+    def alive(self):
+        if self.status is None:
+            pid, status = os.waitpid(self.pid, os.WNOHANG)
+            if pid:
+                self.status = os.waitstatus_to_exitcode(status)
+        return self.status is None
+
+    def finish(self, seconds=15):
+        """The exit status; the program is killed if it has not ended in time."""
+        end = time.monotonic() + seconds
+        while self.alive() and time.monotonic() < end:
+            self.settle(1)
+        if self.status is None:
+            os.kill(self.pid, 9)
+            os.waitpid(self.pid, 0)
+        return self.status
+
+
+def plain(drawn):
+    """The bytes that wine's drawing stands for."""
+    drawn = re.sub(rb"\x1b\[\?25[lh]", b"", drawn)
+    drawn = re.sub(rb"\x1b\[K\x1b\[(\d+)C", lambda m: b" " * int(m.group(1)), drawn)
+    drawn = re.sub(rb"\x1b\[K", b"", drawn)
+    return drawn.replace(b"\r\r\n", b"\r\n")  # a CR and a LF written apart
+
+
+def visible(screen):
+    """The screen without the blanks at the ends of lines."""
+    return re.sub(rb" +\r\n", b"\r\n", screen)
+
+
+def dialogue(wine, program, case):
+    """Failures of one case typed at the console."""
+    console = Console(wine, program)
+    cuts, typed = [], case.stdin.split(b"\n")[:-1]
+    for line in typed:
+        if not console.settle():
+            break
+        cuts.append((len(console.screen), line))
+        os.write(console.fd, line + b"\r")
+    status = console.finish()
+    shown, at = b"", 0
+    for cut, line in cuts:
+        shown += plain(console.screen[at:cut])
+        # A prompt is on the screen before the read: what shows ends where a
+        # statement ends, not where a buffer happened to fill.
+        if not visible(shown).endswith((b": ", b"\r\n")):
+            return [f"before {line!r} was typed the screen ends with {shown[-40:]!r}"]
+        # The echo is the drawing of the typed line and its line end.
+        ends = [end for end in range(cut, len(console.screen) + 1)
+                if visible(plain(console.screen[cut:end])) == visible(line + b"\r\n")]
+        if not ends:
+            return [f"the echo of {line!r} does not come first: {plain(console.screen[cut:])[:60]!r}"]
+        at = ends[-1]
+    shown += plain(console.screen[at:])
+    failures = []
+    if status != case.status:
+        failures.append(f"status {status}, expected {case.status}")
+    shown, expected = visible(shown), visible(case.stdout)
+    if shown != expected:
+        i = transcript.first_difference(shown, expected)
+        failures.append(f"screen differs at byte {i}\n    got      {shown[max(0, i - 40):i + 40]!r}"
+                        f"\n    expected {expected[max(0, i - 40):i + 40]!r}")
+    return failures
+
+
+def break_at_prompt(wine, program):
+    """Ctrl-C while the program waits at its first prompt: 255, no report,
+    nothing written after the break."""
+    console = Console(wine, program)
+    if not console.settle():
+        return [f"ended before its first read, status {console.status}"]
+    before = plain(console.screen)
+    os.write(console.fd, b"\x03")
+    status = console.finish()
+    after = plain(console.screen)[len(before):].replace(b"^C", b"")
+    failures = []
+    if status != 255:
+        failures.append(f"status {status} after Ctrl-C, expected 255")
+    if REPORT in after or after.strip():
+        failures.append(f"wrote after Ctrl-C: {after!r}")
+    return failures
+
+
+wine, program, cases_file, *names = sys.argv[1:]
+cases = {case.name: case for case in transcript.load_cases(cases_file).CASES}
+failed = 0
+for name in names:
+    failures = dialogue(wine, program, cases[name])
+    for failure in failures:
+        print(f"FAIL {name}: {failure}")
+    failed += bool(failures)
+failures = break_at_prompt(wine, program)
+for failure in failures:
+    print(f"FAIL Ctrl-C at the first prompt: {failure}")
+failed += bool(failures)
+print(f"{len(names) + 1 - failed} passed, {failed} failed")
+sys.exit(1 if failed else 0)
