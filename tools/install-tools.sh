@@ -29,6 +29,11 @@ need gzip gzip
 need /usr/include/gtest/gtest.h libgtest-dev
 need /usr/include/gmock/gmock.h libgmock-dev
 need /usr/include/benchmark/benchmark.h libbenchmark-dev
+# The Windows build: the MinGW-w64 cross compiler, wine to run its tests,
+# GoogleTest's sources to build it for Windows.
+need x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64
+need /usr/lib/wine/wine64 wine64 wine
+need /usr/src/googletest/CMakeLists.txt googletest
 # clang's sanitizer and libFuzzer runtimes
 runtime="$(clang++ -print-resource-dir 2>/dev/null || echo /nonexistent)/lib/linux"
 for library in asan ubsan_standalone fuzzer; do
