@@ -144,7 +144,7 @@ static LONG CALLBACK ONDIVISIONTRAP(EXCEPTION_POINTERS* fault)
 static void WINDOWSARMEVENTS()
 {
     // A device failure fails the request instead of asking the user.
-    PREVIOUSERRORMODE = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+    PREVIOUSERRORMODE = SetErrorMode(SEM_FAILCRITICALERRORS);
     if (BREAKARRIVED == nullptr)
         BREAKARRIVED = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     BREAKARMED = SetConsoleCtrlHandler(ONBREAK, TRUE) != 0;
