@@ -1,7 +1,9 @@
 """A program's Windows build on wine's console (a pseudo-terminal that wine
 presents as a console): dialogues from the program's transcript table typed
 line by line, each only once the program waits, so that a prompt that had
-not reached the screen before the read would show; and Ctrl-C at a prompt.
+not reached the screen before the read would show; and Ctrl-C at a prompt,
+with standard output the console and with it a pipe (where what the program
+wrote is still held, and must be written all the same).
 Usage: wine_console.py WINE PROGRAM.exe CASES.py CASE-NAME...
 
 Wine draws the console on the terminal with escape sequences of its own (the
@@ -13,9 +15,11 @@ typed Ctrl-Z line into an empty line, so the end of input cannot be typed
 here; the scripted raw reader's tests cover it."""
 
 import os
+import fcntl
 import pty
 import re
 import select
+import subprocess
 import sys
 import termios
 import time
@@ -128,10 +132,10 @@ def dialogue(wine, program, case):
 
 def break_at_prompt(wine, program):
     """Ctrl-C while the program waits at its first prompt: 255, no report,
-    nothing written after the break."""
+    nothing written after the break. Also gives what the screen showed."""
     console = Console(wine, program)
     if not console.settle():
-        return [f"ended before its first read, status {console.status}"]
+        return [f"ended before its first read, status {console.status}"], b""
     before = plain(console.screen)
     os.write(console.fd, b"\x03")
     status = console.finish()
@@ -141,6 +145,30 @@ def break_at_prompt(wine, program):
         failures.append(f"status {status} after Ctrl-C, expected 255")
     if REPORT in after or after.strip():
         failures.append(f"wrote after Ctrl-C: {after!r}")
+    return failures, before
+
+
+def break_with_output_a_pipe(wine, program, screen):
+    """Ctrl-C at the console while standard output is a pipe: 255, and the
+    bytes still held are written: the same as the console showed."""
+    console, terminal = os.openpty()
+    run = subprocess.Popen([wine, program], stdin=terminal, stdout=subprocess.PIPE, stderr=terminal,
+                           start_new_session=True,
+                           preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+    os.close(terminal)
+    time.sleep(3)  # nothing shows while the output is held: give it time to start
+    os.write(console, b"\x03")
+    try:
+        written, _ = run.communicate(timeout=15)
+    except subprocess.TimeoutExpired:
+        run.kill()
+        written, _ = run.communicate()
+    os.close(console)
+    failures = []
+    if run.returncode != 255:
+        failures.append(f"status {run.returncode} after Ctrl-C, expected 255")
+    if visible(written) != visible(screen):
+        failures.append(f"wrote {written[-60:]!r}, the console showed {screen[-60:]!r}")
     return failures
 
 
@@ -152,9 +180,13 @@ for name in names:
     for failure in failures:
         print(f"FAIL {name}: {failure}")
     failed += bool(failures)
-failures = break_at_prompt(wine, program)
+failures, screen = break_at_prompt(wine, program)
 for failure in failures:
     print(f"FAIL Ctrl-C at the first prompt: {failure}")
 failed += bool(failures)
-print(f"{len(names) + 1 - failed} passed, {failed} failed")
+failures = break_with_output_a_pipe(wine, program, screen)
+for failure in failures:
+    print(f"FAIL Ctrl-C at the first prompt, standard output a pipe: {failure}")
+failed += bool(failures)
+print(f"{len(names) + 2 - failed} passed, {failed} failed")
 sys.exit(1 if failed else 0)
