@@ -22,8 +22,7 @@ static volatile LONG MAINTHREAD = RUNNING;
 static volatile LONG BREAKPENDING;
 static HANDLE BREAKARRIVED; // set by the handler, for a read that it woke
 
-// A console read that Ctrl-C interrupts returns nothing before the handler
-// has run; this long it may take to come.
+// How long a console read that Ctrl-C may have ended waits for the handler.
 constexpr DWORD BREAKGRACE = 250;
 
 static void* DIVISIONTRAP; // the vectored handler's registration
@@ -78,29 +77,33 @@ static void LEAVEREAD()
             Sleep(INFINITE); // the handler's thread is ending the program
 }
 
+// One ReadFile. Ctrl-C at a console read makes it return nothing (or fail
+// as aborted, on some consoles) before the handler has run: such a read
+// gives the handler its time to come. An abort without a break is read again.
 static RAWDELIVERY RAWREAD(uint8_t* into, uint16_t max)
 {
-    HANDLE input = HANDLEOF(0);
-    DWORD got = 0;
-    BOOL done = FALSE;
-    DWORD error = 0;
-    InterlockedExchange(&MAINTHREAD, READING);
-    if (BREAKPENDING == 0) {
-        done = ReadFile(input, into, max, &got, nullptr);
-        error = done ? 0 : GetLastError();
-        // Nothing from a console is a Ctrl-Z line or a Ctrl-C: give the
-        // handler its time to say which.
-        if (STDIN.CONSOLE && got == 0)
-            WaitForSingleObject(BREAKARRIVED, BREAKGRACE);
+    for (;;) {
+        DWORD got = 0;
+        BOOL done = FALSE;
+        DWORD error = 0;
+        InterlockedExchange(&MAINTHREAD, READING);
+        if (BREAKPENDING == 0) {
+            done = ReadFile(HANDLEOF(0), into, max, &got, nullptr);
+            error = done ? 0 : GetLastError();
+            if (STDIN.CONSOLE && (error == ERROR_OPERATION_ABORTED || (done && got == 0)))
+                WaitForSingleObject(BREAKARRIVED, BREAKGRACE);
+        }
+        LEAVEREAD();
+        TAKEPENDINGBREAK();
+        if (done)
+            return {static_cast<int32_t>(got), got == 0};
+        if (error == ERROR_OPERATION_ABORTED)
+            continue;
+        // A pipe whose writer has gone has ended; it has not failed.
+        if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF)
+            return {0, true};
+        return {FAILURE(error), false};
     }
-    LEAVEREAD();
-    TAKEPENDINGBREAK();
-    if (done)
-        return {static_cast<int32_t>(got), got == 0};
-    // A pipe whose writer has gone has ended; it has not failed.
-    if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF)
-        return {0, true};
-    return {FAILURE(error), false};
 }
 
 static int32_t WINDOWSREAD(uint16_t, uint8_t* into, uint16_t max)
