@@ -14,8 +14,8 @@ of a line, which a terminal does not show, are left out on both sides. Wine turn
 typed Ctrl-Z line into an empty line, so the end of input cannot be typed
 here; the scripted raw reader's tests cover it."""
 
-import os
 import fcntl
+import os
 import pty
 import re
 import select
@@ -24,8 +24,7 @@ import sys
 import termios
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "transcripts"))
-import transcript  # noqa: E402
+from tables import transcript
 
 QUIET = 0.8  # no new bytes this long: the program waits for input
 REPORT = b"Runtime error"
@@ -113,7 +112,8 @@ def dialogue(wine, program, case):
         if not visible(shown).endswith((b": ", b"\r\n")):
             return [f"before {line!r} was typed the screen ends with {shown[-40:]!r}"]
         # The echo is the drawing of the typed line and its line end.
-        ends = [end for end in range(cut, len(console.screen) + 1)
+        longest = min(len(console.screen), cut + 64 + 16 * len(line))
+        ends = [end for end in range(cut, longest + 1)
                 if visible(plain(console.screen[cut:end])) == visible(line + b"\r\n")]
         if not ends:
             return [f"the echo of {line!r} does not come first: {plain(console.screen[cut:])[:60]!r}"]
@@ -151,6 +151,8 @@ def break_at_prompt(wine, program):
 def break_with_output_a_pipe(wine, program, screen):
     """Ctrl-C at the console while standard output is a pipe: 255, and the
     bytes still held are written: the same as the console showed."""
+    if not screen:
+        return ["the console showed nothing to compare with"]
     console, terminal = os.openpty()
     run = subprocess.Popen([wine, program], stdin=terminal, stdout=subprocess.PIPE, stderr=terminal,
                            start_new_session=True,

@@ -2,12 +2,9 @@
 transcript table (the same cases and bytes as on POSIX) run on its Windows
 build under wine, standard input a pipe and a file, standard output a pipe."""
 
-import os
 import sys
 
-# The one place this suite takes the POSIX transcript runner from.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "transcripts"))
-import transcript  # noqa: E402
+from tables import transcript
 
 wine, program, cases_file = sys.argv[1:4]
 cases = transcript.load_cases(cases_file)
