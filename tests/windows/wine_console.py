@@ -99,7 +99,9 @@ def dialogue(wine, program, case):
     console = Console(wine, program)
     cuts, typed = [], case.stdin.split(b"\n")[:-1]
     for line in typed:
-        if not console.settle():
+        # A program that has written its report is ending: the lines after
+        # the one it stopped at are never read.
+        if not console.settle() or REPORT in console.screen:
             break
         cuts.append((len(console.screen), line))
         os.write(console.fd, line + b"\r")
