@@ -43,7 +43,9 @@ bool TOKENFOUND();
 bool CHARFOUND();
 
 // Program frame.
-void STARTUP();
+// STARTUP also sees to it that leaving main without ENDPROGRAM ends the
+// program as ENDPROGRAM(0) would.
+void STARTUP(WHERE where = WHERE());
 void IOCHECK(WHERE where = WHERE());
 [[noreturn]] void ENDPROGRAM(int16_t status, WHERE where = WHERE());
 [[noreturn]] void ERRORSTOP(int16_t code, WHERE where = WHERE());

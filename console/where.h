@@ -1,19 +1,23 @@
 // Where a statement stands in the source, taken by default from the caller.
 //
-// The compiler fills in the caller's file and line through the defaulted
-// constructor arguments (std::source_location would do the same, but not
+// The unit is the CONSOLE_UNIT that the caller's source is built with (its
+// build sets it, e.g. -DCONSOLE_UNIT=0x0101); a source built without one is
+// unit 0000. The compiler fills in the caller's line through the defaulted
+// constructor argument (std::source_location would do the same, but not
 // every compiler this builds with has it).
 #pragma once
 #include <cstdint>
 
+#ifndef CONSOLE_UNIT
+#define CONSOLE_UNIT 0x0000
+#endif
+
 struct WHERE {
-    const char* SOURCEFILE;
+    uint16_t SOURCEUNIT;
     uint32_t SOURCELINE;
 
-    constexpr WHERE(const char* file = __builtin_FILE(), uint32_t line = __builtin_LINE())
-        : SOURCEFILE(file), SOURCELINE(line)
+    explicit constexpr WHERE(uint16_t unit = CONSOLE_UNIT, uint32_t line = __builtin_LINE())
+        : SOURCEUNIT(unit), SOURCELINE(line)
     {
     }
-    constexpr const char* file_name() const { return SOURCEFILE; }
-    constexpr uint32_t line() const { return SOURCELINE; }
 };
