@@ -26,6 +26,7 @@ need groff groff-base
 need valgrind valgrind
 need dpkg-deb dpkg
 need gzip gzip
+need pkg-config pkgconf
 need /usr/include/gtest/gtest.h libgtest-dev
 need /usr/include/gmock/gmock.h libgmock-dev
 need /usr/include/benchmark/benchmark.h libbenchmark-dev

@@ -9,6 +9,7 @@ import sys
 
 SECTIONS = {
     "1": ["NAME", "SYNOPSIS", "DESCRIPTION", "EXIT STATUS", "EXAMPLES", "SEE ALSO"],
+    "3": ["NAME", "LIBRARY", "SYNOPSIS", "DESCRIPTION", "ERRORS", "EXAMPLES", "SEE ALSO"],
     "7": ["NAME", "DESCRIPTION", "SEE ALSO"],
 }
 
