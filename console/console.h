@@ -4,6 +4,9 @@
 // ENDSTATEMENT or SKIPLINE, then IOCHECK. A failing operation only records its
 // code in INOUTRES; the next IOCHECK stops the program with the report line.
 #pragma once
+#if __cplusplus < 201703L
+#error "the console library needs C++17 or later (-std=c++17)"
+#endif
 #include <cstdint>
 #include <string_view>
 

@@ -57,7 +57,7 @@ def build_with_pkg_config(cxx, flags, prefix, tmp):
     cflags = run(["pkg-config", "--cflags", "arithmeum-console"], env=environment).split()
     libs = run(["pkg-config", "--libs", "arithmeum-console"], env=environment).split()
     binary = os.path.join(tmp, "doubler")
-    run([cxx, *WARNINGS, *flags, "-DCONSOLE_UNIT=0x0101", *cflags,
+    run([cxx, "-std=c++17", *WARNINGS, *flags, "-DCONSOLE_UNIT=0x0101", *cflags,
          os.path.join(EXAMPLE, "doubler.cpp"), *libs, "-o", binary])
     return binary
 
