@@ -211,10 +211,20 @@ MIRRORWORD = [
              + [MIRRORWORD_ASK, EndOfInput()]),
 ]
 
+# leaves_main returns from main without ENDPROGRAM: the end of its run must
+# make the same calls ENDPROGRAM(0) makes, a pending failure's report included.
+LEAVES_MAIN_START = [line("0123456789" * 20)]
+LEAVES_MAIN = [
+    Dialogue("held output written", LEAVES_MAIN_START + [typed("7\n"), line("7")]),
+    Dialogue("pending failure", LEAVES_MAIN_START + [typed("x\n")],
+             status=106, report=report(106, "FFFF")),
+]
+
 DIALOGUES = {
     "cubesum": CUBESUM,
     "fractcalc": FRACTCALC,
     "digisort": DIGISORT,
     "oddsquare": ODDSQUARE,
     "mirrorword": MIRRORWORD,
+    "leaves_main": LEAVES_MAIN,
 }
