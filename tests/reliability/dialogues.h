@@ -1,4 +1,5 @@
-// A reference dialogue for every program: the routine, its unit in the
+// A reference dialogue for every program (the table is made from the test
+// suite's program module): the routine, its unit in the
 // report's location, and the answer lines a user types, which reach the
 // layer as one terminal line each, ended by CR LF.
 #pragma once
