@@ -6,6 +6,7 @@ Every test module reads a program from here; a test run by CTest finds the
 program it is about, and the binary to run, with `under_test()`.
 """
 
+import dataclasses
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -14,6 +15,71 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 def lines(*texts):
     """Output lines, each ended by CR LF."""
     return b"".join(t.encode("latin-1") + b"\r\n" for t in texts)
+
+
+# A dialogue statement by statement, as the system call tests work out the
+# read and write requests from it: Out(bytes) for an output statement (what
+# it writes, up to its ENDLINE or ENDSTATEMENT), In(bytes) for input that
+# the program looks at for the first time at that point (as typed: lines
+# end with LF), and EndOfInput() where it looks past the last typed byte.
+@dataclasses.dataclass(frozen=True)
+class Out:
+    data: bytes
+
+
+@dataclasses.dataclass(frozen=True)
+class In:
+    data: bytes
+
+
+@dataclasses.dataclass(frozen=True)
+class EndOfInput:
+    pass
+
+
+@dataclasses.dataclass
+class Dialogue:
+    name: str
+    steps: list
+    status: int = 0
+    report: bytes = b""   # the report line; each "????" stands for four hex digits
+    unread: bytes = b""   # typed after the last byte the program looks at
+
+    @property
+    def typed(self):
+        return b"".join(step.data for step in self.steps if isinstance(step, In)) + self.unread
+
+    @property
+    def ends_at_end_of_input(self):
+        return any(isinstance(step, EndOfInput) for step in self.steps)
+
+
+def statements(data):
+    """Output written a line per statement: each line ended by ENDLINE, and
+    a last piece without a line end (a prompt) ended by ENDSTATEMENT."""
+    pieces = data.split(b"\r\n")
+    return [Out(piece + b"\r\n") for piece in pieces[:-1]] + ([Out(pieces[-1])] if pieces[-1] else [])
+
+
+def split(statement, at):
+    """A statement written as two: the first up to the bytes `at`."""
+    cut = statement.data.index(at)
+    return [Out(statement.data[:cut]), Out(statement.data[cut:])]
+
+
+def line(text=""):
+    """An output statement closed by ENDLINE."""
+    return Out(text.encode("latin-1") + b"\r\n")
+
+
+def prompt(text):
+    """An output statement closed by ENDSTATEMENT."""
+    return Out(text.encode("latin-1"))
+
+
+def answer(text):
+    """Typed input, looked at for the first time."""
+    return In(text.encode("latin-1"))
 
 
 def source_line(path, statement):
@@ -31,7 +97,10 @@ class Program:
     it with 106), its `reference` dialogue: the answer lines a user types,
     taking it through its main paths to its end, and the kinds of `answers`
     one cycle of its dialogue asks for ("number", "numbers" on one line,
-    "letter", "sequence"), in order."""
+    "letter", "sequence"), in order. Its `dialogues()` are reference
+    dialogues statement by statement: the first long enough for a file or
+    pipe to need more than one 128-byte request, and for a reading program
+    one that runs into the end of input."""
     name = ""
     unit = 0
     reads = False
@@ -52,6 +121,15 @@ class Program:
     def report(cls, code, statement):
         """The report line for a stop at the only source line holding `statement`."""
         return f"Runtime error {code:03d} at {cls.unit:04X}:{source_line(cls.source(), statement):04X}.\r\n".encode()
+
+    @classmethod
+    def any_report(cls, code):
+        """The report line for a stop at any line: "????" for the line."""
+        return f"Runtime error {code:03} at {cls.unit:04X}:????.\r\n".encode("latin-1")
+
+    @classmethod
+    def dialogues(cls):
+        raise NotImplementedError(f"{cls.name} has no reference dialogues statement by statement")
 
 
 class MIRRORWORD(Program):
@@ -78,6 +156,30 @@ class MIRRORWORD(Program):
     @staticmethod
     def percent(text):
         return lines(f"{text} % ton symboloakolouthion pou eisixthisan einai palindromikes .")
+
+    @classmethod
+    def dialogues(cls):
+        def cycle(sequence_steps, answered):
+            return [Out(cls.PROMPT)] + sequence_steps + [Out(cls.AGAIN), answer(answered + "\n")]
+
+        IS, ISNOT = statements(cls.IS), statements(cls.ISNOT)
+        return [
+            Dialogue("eight cycles", statements(cls.INTRO)
+                     + cycle([answer("abba\n")] + IS, "y")
+                     # The 21st character is looked at, then the line is too long.
+                     + cycle([answer("abcdefghijklmnopqrstu")] + statements(cls.TOOLONG)
+                             + [answer("vwxyz and all the rest of this line, thrown away\n")], "yes")
+                     + cycle([answer("\n")] + statements(cls.EMPTY), "y")
+                     + cycle([answer("abc\n")] + ISNOT, "y")
+                     + cycle([answer("abcdefghijjihgfedcba\n")] + IS, "Y")
+                     + cycle([answer("Aa\n")] + ISNOT, "y")
+                     + cycle([answer("   \n")] + IS, "y")
+                     + cycle([answer("abba \n")] + ISNOT, "no more")
+                     + statements(cls.percent("50.00") + cls.CLOSING)),
+            Dialogue("end of input", statements(cls.INTRO)
+                     + cycle([answer("abba\n")] + IS, "y")
+                     + [Out(cls.PROMPT), EndOfInput()]),
+        ]
 
 
 class ODDSQUARE(Program):
@@ -132,6 +234,33 @@ class ODDSQUARE(Program):
         grid = b"".join(cls.border(side) + cls.cells(*row) for row in rows) + cls.border(side)
         return cls.heading(side) + grid + cls.CLOSING
 
+    @classmethod
+    def dialogues(cls):
+        def grid(rows):
+            # Every piece of a border and every cell is a statement of its own.
+            border = [prompt(" ---") for _ in rows] + [line()]
+            steps = []
+            for row in rows:
+                steps += border + [prompt(f"|{n:2} ") for n in row] + [line("|")]
+            return steps + border
+
+        answered = statements(cls.ANSWERED)
+        return [
+            Dialogue("two refusals, then 3", statements(cls.INTRO)
+                     + [answer("4 is even, and the rest of the line is skipped\n")] + answered
+                     + statements(cls.COMPLAINT)
+                     + [answer("11 is too big; the rest of this line, however long it is, is read and "
+                               "thrown away by SKIPLINE, across the end of a request\n")]
+                     + answered
+                     + statements(cls.COMPLAINT)
+                     # An empty line is no answer: READINT goes on to the next.
+                     + [answer("\n3\n")] + answered
+                     + statements(cls.heading(3))
+                     + grid([[4, 3, 8], [9, 5, 1], [2, 7, 6]])
+                     + statements(cls.CLOSING)),
+            Dialogue("end of input", statements(cls.INTRO) + [answer("\n"), EndOfInput()]),
+        ]
+
 
 class DIGISORT(Program):
     name = "digisort"
@@ -166,6 +295,40 @@ class DIGISORT(Program):
                      "".join(f"{n:3}" for n in numbers),
                      f"Arithmos sigkriseon :  {comparisons}",
                      f"Arithmos metatheseon:  {exchanges}")
+
+    @classmethod
+    def dialogues(cls):
+        def sorted_numbers(numbers, comparisons, exchanges):
+            # One statement per number, each in a field of 3.
+            heading, _, *counts = statements(cls.sorted_list(sorted(numbers), comparisons, exchanges))
+            return [heading] + [prompt(f"{n:3}") for n in sorted(numbers)] + [line()] + counts
+
+        descending = list(range(99, 79, -1))
+        twenty_one = list(range(10, 31))
+        start, ask = statements(cls.INTRO), statements(cls.ASK_NUMBERS)
+        repeat, closing_question = statements(cls.REPEAT), statements(cls.CLOSING_QUESTION)
+        return [
+            Dialogue("four cycles", start
+                     + ask + [answer("30 10 20\n")] + sorted_numbers([30, 10, 20], 3, 2)
+                     + repeat + [answer("y\n")]
+                     + ask + [answer(" ".join(map(str, descending)) + "\n")]
+                     + sorted_numbers(descending, 190, 190)
+                     + repeat + [answer("y\n")]
+                     # The judgement comes after the blank that ends the token 5.
+                     + ask + [answer("12 5 ")] + statements(cls.TWO_DIGITS) + [answer("77\n")]
+                     + repeat + [answer("N\n")]
+                     # After the 20th number the blank says the line goes on.
+                     + ask + [answer(" ".join(map(str, twenty_one[:20])) + " ")]
+                     + statements(cls.TOO_MANY) + [answer("30\n")]
+                     + repeat + [answer("n\n")]
+                     + closing_question + [answer("n\n")]
+                     + statements(cls.WRONG)
+                     + closing_question + [answer("y\n")]
+                     + statements(cls.CLOSING)),
+            Dialogue("end of input", start
+                     + ask + [answer("30 10 20\n")] + sorted_numbers([30, 10, 20], 3, 2)
+                     + repeat + [answer("y\n")] + ask + [EndOfInput()]),
+        ]
 
 
 class FRACTCALC(Program):
@@ -203,6 +366,33 @@ class FRACTCALC(Program):
                      f"----- {symbol} ----- = -----",
                      f"{p1:>5}   {p2:>5}   {p:>5}")
 
+    @classmethod
+    def dialogues(cls):
+        # The rest of an answer line is skipped, so padding the lines makes
+        # the input long enough to cross request boundaries mid-line.
+        question = statements(cls.EXIT_QUESTION)
+        exit_question = question[:1] + split(question[1], b" kai meta") + question[2:]
+
+        def cycle(answers, result, exit_answer):
+            steps = []
+            for asked, answered in zip(cls.PROMPTS, answers):
+                steps += [Out(asked), answer(answered + "\n")]
+            return steps + [line()] + statements(result) + exit_question + [answer(exit_answer + "\n")]
+
+        title = statements(cls.TITLE)
+        return [
+            Dialogue("two cycles", title
+                     + cycle(["1   the first numerator", "2   and its denominator",
+                              "1", "3   padding the rest of the line", "+ plus"],
+                             cls.shown(1, 2, "+", 1, 3, 5, 6), "y")
+                     + cycle(["1", "0   a zero denominator", "1", "2", "+"], cls.REJECTED, "x and the end")
+                     + statements(cls.CLOSING)),
+            # The token ends at the line end, which READINT looks at; then the stop.
+            Dialogue("no number", title + [Out(cls.PROMPTS[0]), answer("one\n")],
+                     status=106, report=cls.any_report(106), unread=b"2\n"),
+            Dialogue("end of input", title + [Out(cls.PROMPTS[0]), EndOfInput()]),
+        ]
+
 
 class CUBESUM(Program):
     name = "cubesum"
@@ -232,6 +422,11 @@ class CUBESUM(Program):
         "", "", "",
     )
     COMPLETE = lines(*TEXTS)
+
+    @classmethod
+    def dialogues(cls):
+        # 24 statements, 693 bytes.
+        return [Dialogue("complete run", statements(cls.COMPLETE))]
 
 
 PROGRAMS = {program.name: program for program in (MIRRORWORD, ODDSQUARE, DIGISORT, FRACTCALC, CUBESUM)}

@@ -11,7 +11,6 @@ import re
 import unittest
 
 from tests.programs import under_test
-from tests.systemcalls.dialogues import DIALOGUES
 from tests.systemcalls.expected_calls import dialogue_calls
 from tests.systemcalls.strace_log import run_on_streams, run_on_terminal
 
@@ -104,7 +103,7 @@ def check(dialogue, setup, calls, status):
 class SystemCalls(unittest.TestCase):
     def test_reference_dialogues(self):
         program, binary = under_test()
-        for dialogue in DIALOGUES[program.name]:
+        for dialogue in program.dialogues():
             with self.subTest(dialogue.name):
                 failures = []
                 for setup in SETUPS:
