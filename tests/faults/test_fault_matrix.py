@@ -61,6 +61,8 @@ class FaultMatrix(unittest.TestCase):
         with cls.stdin_file() as f:
             cls.reference = subprocess.run([cls.binary], stdin=f, stdout=subprocess.PIPE, timeout=10)
         cls.REF = cls.reference.stdout
+        # The faults below fall inside the second block and after the first.
+        cls.long_enough = len(cls.REF) > 2 * 128
         # What a reading program writes before its first read: on a terminal
         # every statement reaches the screen as it ends, so the screen shows
         # it when the program first waits.
@@ -115,6 +117,7 @@ class FaultMatrix(unittest.TestCase):
 
     def test_fault_free_run(self):
         self.assertStatus(self.reference.returncode, 0)
+        self.assertTrue(self.long_enough, "the reference dialogue writes two blocks or less; lengthen it")
 
     def test_end_of_input_at_the_first_read(self):
         self.needs_reading()
