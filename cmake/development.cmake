@@ -4,8 +4,9 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-# The headers a program includes; the layer's internal ones stay behind.
-set(ARITHMEUM_CONSOLE_HEADERS console.h real.h text.h where.h)
+# The headers a program includes (console.h and what it includes, and the
+# dialogue helpers); the layer's internal ones stay behind.
+set(ARITHMEUM_CONSOLE_HEADERS console.h dialogue.h real.h stop.h text.h where.h)
 set(console_includedir ${CMAKE_INSTALL_INCLUDEDIR}/arithmeum)
 set(console_cmakedir ${CMAKE_INSTALL_LIBDIR}/cmake/ArithmeumConsole)
 set(console_pcdir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

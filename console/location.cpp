@@ -1,5 +1,5 @@
 // Locations in the run-time error report: the first group is the source
-// unit the caller was built with, the second the source line.
+// unit the build gave the caller's source, the second its source line.
 #include "console.h"
 
 LOCATION LOCATIONOF(const WHERE& where)

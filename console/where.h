@@ -1,10 +1,11 @@
 // Where a statement stands in the source, taken by default from the caller.
 //
-// The unit is the CONSOLE_UNIT that the caller's source is built with (its
-// build sets it, e.g. -DCONSOLE_UNIT=0x0101); a source built without one is
-// unit 0000. The compiler fills in the caller's line through the defaulted
-// constructor argument (std::source_location would do the same, but not
-// every compiler this builds with has it).
+// The compiler fills in the caller's line through a defaulted constructor
+// argument (std::source_location would do the same, but not every compiler
+// this builds with has it). The unit comes the same way from CONSOLE_UNIT,
+// which the build defines for each program's sources (a program outside
+// this tree sets it in one line, e.g. -DCONSOLE_UNIT=0x0101); a source
+// built without it is unit 0000.
 #pragma once
 #include <cstdint>
 
@@ -16,6 +17,7 @@ struct WHERE {
     uint16_t SOURCEUNIT;
     uint32_t SOURCELINE;
 
+    // explicit: a number passed by mistake is never taken for a location.
     explicit constexpr WHERE(uint16_t unit = CONSOLE_UNIT, uint32_t line = __builtin_LINE())
         : SOURCEUNIT(unit), SOURCELINE(line)
     {

@@ -3,10 +3,10 @@ that go on or end, the end of input, and the 106 stop with its own unit."""
 
 import os
 
-from transcript import Case, lines, typed
+from tests.programs import ROOT, lines, source_line
+from tests.transcripts.transcript import Case, typed
 
-SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                      "examples", "doubler", "doubler.cpp")
+SOURCE = os.path.join(ROOT, "examples", "doubler", "doubler.cpp")
 UNIT = 0x0101  # what its CMakeLists.txt and its pkg-config build line set
 
 GREETING = lines("Geia sou! Dose mou akeraious kai tha sou po to diplasio tous.")
@@ -19,12 +19,9 @@ def answered(n, double):
     return PROMPT + lines(f"To diplasio tou {n} einai {double}.") + AGAIN
 
 
-def report(code, source_text):
-    """The report line for the IOCHECK on the only source line holding `source_text`."""
-    with open(SOURCE) as f:
-        found = [n for n, line in enumerate(f, 1) if source_text in line]
-    assert len(found) == 1, f"{source_text!r} on lines {found}"
-    return f"Runtime error {code:03d} at {UNIT:04X}:{found[0]:04X}.\r\n".encode()
+def report(code, statement):
+    """The report line for the IOCHECK on the only source line holding `statement`."""
+    return f"Runtime error {code:03d} at {UNIT:04X}:{source_line(SOURCE, statement):04X}.\r\n".encode()
 
 
 CASES = [
