@@ -16,6 +16,13 @@ set(console_pcdir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 set_target_properties(console PROPERTIES OUTPUT_NAME arithmeum-console EXPORT_NAME console)
 target_include_directories(console PUBLIC $<INSTALL_INTERFACE:${console_includedir}>)
 target_compile_features(console PUBLIC cxx_std_17)
+# With link-time optimisation g++ puts only its own intermediate code in the
+# objects; fat objects hold machine code too, so that another compiler (or
+# another g++) can link the installed library, and the programs here are
+# still optimised across it.
+if(CMAKE_INTERPROCEDURAL_OPTIMIZATION AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(console PRIVATE -ffat-lto-objects)
+endif()
 
 install(TARGETS console EXPORT ArithmeumConsoleTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)

@@ -6,47 +6,13 @@ in ARITHMEUM_WAY (cmake or pkg-config), the build directory in
 ARITHMEUM_BUILD_DIR, the tools in ARITHMEUM_CMAKE and ARITHMEUM_CXX, and
 extra compiler flags in ARITHMEUM_EXAMPLE_FLAGS."""
 
-import glob
 import os
-import subprocess
 import tempfile
 import unittest
 
-from tests.packaging.doubler_cases import CASES, UNIT
-from tests.programs import ROOT
+from tests.packaging.doubler_cases import CASES
+from tests.packaging.example_build import build_with_cmake, build_with_pkg_config, headers_failures, run
 from tests.transcripts import transcript
-
-EXAMPLE = os.path.join(ROOT, "examples", "doubler")
-PUBLIC_HEADERS = ["console.h", "dialogue.h", "real.h", "stop.h", "text.h", "where.h"]
-WARNINGS = ["-Wall", "-Wextra", "-Werror"]
-
-
-def run(command, **kw):
-    done = subprocess.run(command, capture_output=True, text=True, **kw)
-    if done.returncode != 0:
-        raise AssertionError(f"{' '.join(command)}: status {done.returncode}\n{done.stdout}{done.stderr}")
-    return done.stdout
-
-
-def build_with_cmake(cmake, cxx, flags, prefix, tmp):
-    build = os.path.join(tmp, "build")
-    run([cmake, "-S", EXAMPLE, "-B", build, "-G", "Ninja", f"-DCMAKE_PREFIX_PATH={prefix}",
-         f"-DCMAKE_CXX_COMPILER={cxx}", f"-DCMAKE_CXX_FLAGS={' '.join(WARNINGS + flags)}"])
-    run([cmake, "--build", build])
-    return os.path.join(build, "doubler")
-
-
-def build_with_pkg_config(cxx, flags, prefix, tmp):
-    found = glob.glob(os.path.join(prefix, "**", "pkgconfig", "arithmeum-console.pc"), recursive=True)
-    if len(found) != 1:
-        raise AssertionError(f"pkg-config file: found {found}")
-    environment = dict(os.environ, PKG_CONFIG_PATH=os.path.dirname(found[0]))
-    cflags = run(["pkg-config", "--cflags", "arithmeum-console"], env=environment).split()
-    libs = run(["pkg-config", "--libs", "arithmeum-console"], env=environment).split()
-    binary = os.path.join(tmp, "doubler")
-    run([cxx, "-std=c++17", *WARNINGS, *flags, f"-DCONSOLE_UNIT=0x{UNIT:04X}", *cflags,
-         os.path.join(EXAMPLE, "doubler.cpp"), *libs, "-o", binary])
-    return binary
 
 
 class InstalledExample(unittest.TestCase):
@@ -67,10 +33,8 @@ class InstalledExample(unittest.TestCase):
         cls.tmp.cleanup()
 
     def test_headers_in_a_directory_of_their_own(self):
-        # Only the public headers: the layer's internal ones stay behind.
-        include = os.path.join(self.prefix, "include")
-        self.assertEqual(sorted(os.listdir(include)), ["arithmeum"])
-        self.assertEqual(sorted(os.listdir(os.path.join(include, "arithmeum"))), PUBLIC_HEADERS)
+        failures = headers_failures(self.prefix)
+        self.assertFalse(failures, "\n".join(failures))
 
     def test_transcripts(self):
         for case in CASES:
