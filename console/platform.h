@@ -24,6 +24,7 @@ struct PLATFORM {
 };
 
 extern const PLATFORM POSIXPLATFORM;
+extern const PLATFORM WEBPLATFORM;
 extern const PLATFORM* PLATFORMINUSE;
 
 // Called by the platform when the break key arrives during a request: ends

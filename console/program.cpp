@@ -8,7 +8,11 @@ int16_t INOUTRES;
 int16_t EXITCODE;
 LOCATION ERRORADDR;
 
+#ifdef __EMSCRIPTEN__
+const PLATFORM* PLATFORMINUSE = &WEBPLATFORM;
+#else
 const PLATFORM* PLATFORMINUSE = &POSIXPLATFORM;
+#endif
 
 static bool ENDING;           // the end sequence has begun
 static LOCATION NORMALEND;    // where ENDPROGRAM was called
