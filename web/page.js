@@ -28,6 +28,10 @@ class Run {
         this.output = [];     // every byte the program wrote, for the record
         this.startedAt = performance.now();
         this.firstPromptAt = null;
+        this.endedAt = null;
+        this.questions = 0;     // read requests that had to wait for a line
+        this.sentAt = null;     // when the last line was handed over
+        this.answerTimes = [];  // from each line handed over to the next wait
     }
 
     // The module's side: a read request, answered now or when a line comes.
@@ -53,8 +57,13 @@ class Run {
             this.reader = null;
             resolve(null);
         } else if (this.lines.length === 0) {
+            const now = performance.now();
             if (this.firstPromptAt === null)
-                this.firstPromptAt = performance.now();
+                this.firstPromptAt = now;
+            if (this.sentAt !== null)
+                this.answerTimes.push(now - this.sentAt);
+            this.sentAt = null;
+            this.questions += 1;
             this.state = "waiting";
             return;
         } else if (this.lines[0] === ENDOFINPUT) {
@@ -115,6 +124,7 @@ class Run {
         bytes.set(ending, text.length);
         this.lines.push(bytes);
         this.line = [];
+        this.sentAt = performance.now();
     }
 }
 
@@ -140,7 +150,6 @@ const terminal = new Terminal({
     cursorBlink: true,
     fontSize: window.matchMedia("(max-width: 40rem)").matches ? 15 : 16,
     scrollback: 5000,
-    screenReaderMode: true,
 });
 terminal.open(document.getElementById("terminal"));
 fitColumns();
@@ -161,6 +170,14 @@ function fitColumns() {
     if (columns !== terminal.cols)
         terminal.resize(columns, terminal.rows);
 }
+
+// A run that ends while it is resumed from a read leaves by throwing the
+// module's ExitStatus out of the promise that resumed it; onExit has
+// already told the page.
+window.addEventListener("unhandledrejection", (event) => {
+    if (event.reason && event.reason.name === "ExitStatus")
+        event.preventDefault();
+});
 
 let current = null;
 const ended = document.getElementById("ended");
@@ -202,6 +219,7 @@ async function start(name) {
 }
 
 function finish(run, text, status) {
+    run.endedAt = performance.now();
     run.over = true;
     run.state = "ended";
     run.status = status;

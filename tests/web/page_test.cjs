@@ -1,0 +1,215 @@
+// The page in a real browser: Debian's Chromium, headless, driven by
+// playwright-core, the built page served by python3 -m http.server on
+// 127.0.0.1. Each dialogue is typed key by key; before every answer the
+// screen must hold exactly what the dialogue shows up to its question, and
+// at the end the program's bytes and exit status must be the transcript
+// table's. Then the budgets: bytes loaded, time to the first prompt, and the
+// time from each answer to the next prompt over a dialogue of 100 lines.
+// Usage: node page_test.cjs PAGE-FOLDER   (SCREENSHOT=file.png to keep one)
+const { test, before, after } = require("node:test");
+const assert = require("node:assert/strict");
+const { spawn, execFileSync } = require("node:child_process");
+const path = require("node:path");
+const { chromium } = require("playwright-core");
+
+const folder = process.argv[2];
+const expected = JSON.parse(execFileSync("python3", [path.join(__dirname, "dialogues.py")]));
+const PROGRAMS = ["mirrorword", "oddsquare", "digisort", "fractcalc", "cubesum"];
+const BUDGET = { bytes: 1000 * 1000, firstPromptMs: 100, answerMs: 50 };
+
+let server;
+let address;
+let browser;
+
+before(async () => {
+    server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "-d", folder, "0"],
+        { stdio: ["ignore", "pipe", "ignore"] });
+    const port = await new Promise((resolve, reject) => {
+        server.stdout.on("data", (data) => {
+            const found = /port (\d+)/.exec(data);
+            if (found)
+                resolve(found[1]);
+        });
+        server.on("exit", () => reject(new Error("the file server did not start")));
+    });
+    address = `http://127.0.0.1:${port}/index.html`;
+    browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
+});
+
+after(async () => {
+    await browser?.close();
+    server?.kill();
+});
+
+// A fresh page that reports its own errors as failures.
+async function openPage(hash = "") {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    page.errors = [];
+    page.on("pageerror", (error) => page.errors.push(error.message));
+    await page.goto(address + hash);
+    return page;
+}
+
+// Waits until the run has asked more than `questions` times or has ended,
+// and until the terminal has shown everything written.
+async function settle(page, questions) {
+    await page.waitForFunction((n) => {
+        const run = window.arithmeum.run();
+        return run !== null && (run.state === "ended" || (run.state === "waiting" && run.questions > n));
+    }, questions, { timeout: 5000 });
+    return page.evaluate(async () => {
+        await new Promise((resolve) => window.arithmeum.terminal.write("", resolve));
+        const run = window.arithmeum.run();
+        return { state: run.state, status: run.status, questions: run.questions,
+                 output: String.fromCharCode(...run.output) };
+    });
+}
+
+// The screen's lines as text, wrapped lines joined, trailing blanks dropped.
+function screenLines(page) {
+    return page.evaluate(() => {
+        const buffer = window.arithmeum.terminal.buffer.active;
+        const lines = [];
+        let pending = "";
+        for (let i = 0; i < buffer.length; i++) {
+            const next = buffer.getLine(i + 1);
+            const continues = next !== undefined && next.isWrapped;
+            pending += buffer.getLine(i).translateToString(false);
+            if (!continues) {
+                lines.push(pending.replace(/ +$/, ""));
+                pending = "";
+            }
+        }
+        while (lines.length > 0 && lines[lines.length - 1] === "")
+            lines.pop();
+        return lines;
+    });
+}
+
+// What a terminal shows of the bytes written to it, as the same lines.
+function linesOf(text) {
+    const lines = text.split("\r\n").map((line) => line.replace(/ +$/, ""));
+    while (lines.length > 0 && lines[lines.length - 1] === "")
+        lines.pop();
+    return lines;
+}
+
+async function press(page, keys) {
+    for (const key of keys) {
+        if (/^(Enter|Backspace|Control\+.)$/.test(key))
+            await page.keyboard.press(key);
+        else
+            await page.keyboard.type(key);
+    }
+}
+
+// Types the dialogue through and checks it; returns the page and the run.
+async function playDialogue(dialogue, check = true) {
+    const page = await openPage(`#${dialogue.program}`);
+    let shown = "";
+    let written = "";
+    let questions = 0;
+    for (const [index, step] of dialogue.steps.entries()) {
+        const run = await settle(page, questions);
+        shown += step.written;
+        written += step.written;
+        assert.equal(run.state, "waiting", `step ${index}: the program should wait for input`);
+        if (check) {
+            assert.deepEqual(await screenLines(page), linesOf(shown), `screen before step ${index}`);
+            assert.equal(run.output, written, `bytes written before step ${index}`);
+        }
+        questions = run.questions;
+        await press(page, step.keys);
+        shown += step.shown;
+    }
+    const run = await settle(page, questions);
+    assert.equal(run.state, "ended", "the program should have ended");
+    assert.equal(run.output, written + dialogue.final, "the bytes the program wrote");
+    assert.equal(run.status, dialogue.status, "the exit status");
+    assert.deepEqual(await screenLines(page), linesOf(shown + dialogue.final), "the screen at the end");
+    assert.equal(await page.locator("#status").innerText(),
+        `${dialogue.program} ended with exit status ${dialogue.status}.`);
+    assert.deepEqual(page.errors, []);
+    return page;
+}
+
+for (const dialogue of expected.dialogues) {
+    test(dialogue.name, async () => {
+        const page = await playDialogue(dialogue);
+        await page.context().close();
+    });
+}
+
+test("the screen's text is in the page as text, and a run can be run again", async () => {
+    const dialogue = expected.dialogues[0];
+    const page = await playDialogue(dialogue);
+    // The rows the DOM renderer shows are the buffer's last rows.
+    const rows = await page.locator(".xterm-rows > div").allTextContents();
+    const visible = rows.map((row) => row.replace(/\u00a0/g, " ").replace(/ +$/, ""));
+    const screen = await screenLines(page);
+    const last = visible.slice(0, visible.findLastIndex((row) => row !== "") + 1);
+    assert.deepEqual(last, screen.slice(-last.length));
+    if (process.env.SCREENSHOT)
+        await page.screenshot({ path: process.env.SCREENSHOT });
+    // Run it again: the same first question, on a clean screen.
+    await page.click("#again");
+    const run = await settle(page, 0);
+    assert.equal(run.output, dialogue.steps[0].written);
+    assert.deepEqual(await screenLines(page), linesOf(dialogue.steps[0].written));
+    assert.equal(await page.evaluate(() => document.activeElement.closest("#terminal") !== null), true,
+        "the terminal has the keyboard focus");
+    await page.context().close();
+});
+
+test("budget: all that the page loads, with every program run, is under 1 MB", async () => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    const sizes = new Map();
+    page.on("response", async (response) => {
+        sizes.set(response.url(), (await response.body()).length);
+    });
+    await page.goto(address);
+    for (const program of PROGRAMS) {
+        await page.click(`#programs a[href="#${program}"]`);
+        await page.waitForFunction((name) => {
+            const run = window.arithmeum.run();
+            return run?.name === name && (run.state === "waiting" || run.state === "ended");
+        }, program);
+    }
+    await page.waitForLoadState("networkidle");
+    const total = [...sizes.values()].reduce((sum, size) => sum + size, 0);
+    console.log(`# page loads ${total} bytes in ${sizes.size} files`);
+    for (const program of PROGRAMS)
+        assert.ok([...sizes.keys()].some((url) => url.endsWith(`/${program}.wasm`)), `${program}.wasm loaded`);
+    assert.ok(total < BUDGET.bytes, `${total} bytes`);
+    await context.close();
+});
+
+test("budget: a program picked is at its first prompt in under 100 ms", async () => {
+    for (const program of PROGRAMS) {
+        const page = await openPage();
+        await page.click(`#programs a[href="#${program}"]`);
+        await settle(page, 0);
+        // cubesum asks nothing: its time is to its end.
+        const ms = await page.evaluate(() => {
+            const run = window.arithmeum.run();
+            return (run.firstPromptAt ?? run.endedAt) - run.startedAt;
+        });
+        console.log(`# ${program}: first prompt after ${ms.toFixed(1)} ms`);
+        assert.ok(ms < BUDGET.firstPromptMs, `${program}: ${ms} ms`);
+        await page.context().close();
+    }
+});
+
+test("budget: a dialogue of 100 lines, no visible delay from an answer to the next prompt", async () => {
+    const started = Date.now();
+    const page = await playDialogue(expected.long, false);
+    const times = await page.evaluate(() => window.arithmeum.run().answerTimes);
+    const slowest = Math.max(...times);
+    console.log(`# ${times.length} answers, slowest ${slowest.toFixed(1)} ms to the next prompt, `
+        + `whole dialogue ${Date.now() - started} ms`);
+    assert.equal(times.length, expected.long.steps.length - 1);
+    assert.ok(slowest < BUDGET.answerMs, `${slowest} ms`);
+    await page.context().close();
+});
