@@ -1,6 +1,7 @@
 #!/bin/sh
 # Build and run every test: g++ (the default preset), clang++ with the fuzz
-# targets, and clang++ under AddressSanitizer and UndefinedBehaviorSanitizer.
+# targets, and clang++ under AddressSanitizer and UndefinedBehaviorSanitizer;
+# then the programs as WebAssembly on the page, in Chromium.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -11,3 +12,6 @@ for preset in default clang sanitize; do
   echo "=== $preset ==="
   cmake --workflow --preset "$preset"
 done
+
+echo "=== web ==="
+sh tests/web/run.sh

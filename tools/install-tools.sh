@@ -34,6 +34,14 @@ runtime="$(clang++ -print-resource-dir 2>/dev/null || echo /nonexistent)/lib/lin
 for library in asan ubsan_standalone fuzzer; do
   need "$runtime/libclang_rt.$library-x86_64.a" libclang-rt-14-dev
 done
+# The page: the programs built to WebAssembly, its optimizer's acorn, the
+# npm (the web build installs the pinned packages of web/package-lock.json
+# with npm ci), and the browser that its tests drive.
+need emcc emscripten
+need /usr/share/nodejs/acorn/package.json node-acorn
+need node nodejs
+need npm npm
+need /usr/bin/chromium chromium
 
 [ -z "$missing_packages" ] && exit 0
 if [ "$(id -u)" != 0 ] || ! command -v apt-get >/dev/null 2>&1; then
