@@ -42,8 +42,8 @@ after(async () => {
 });
 
 // A fresh page that reports its own errors as failures.
-async function openPage(hash = "") {
-    const context = await browser.newContext();
+async function openPage(hash = "", device = {}) {
+    const context = await browser.newContext(device);
     const page = await context.newPage();
     page.errors = [];
     page.on("pageerror", (error) => page.errors.push(error.message));
@@ -104,9 +104,9 @@ async function press(page, keys) {
     }
 }
 
-// Types the dialogue through and checks it; returns the page and the run.
-async function playDialogue(dialogue, check = true) {
-    const page = await openPage(`#${dialogue.program}`);
+// Types the dialogue through and checks it; returns the page.
+async function playDialogue(dialogue, check = true, device = {}) {
+    const page = await openPage(`#${dialogue.program}`, device);
     let shown = "";
     let written = "";
     let questions = 0;
@@ -151,12 +151,32 @@ test("the screen's text is in the page as text, and a run can be run again", asy
     const last = visible.slice(0, visible.findLastIndex((row) => row !== "") + 1);
     assert.deepEqual(last, screen.slice(-last.length));
     if (process.env.SCREENSHOT)
-        await page.screenshot({ path: process.env.SCREENSHOT });
+        await page.screenshot({ path: process.env.SCREENSHOT, fullPage: true });
     // Run it again: the same first question, on a clean screen.
     await page.click("#again");
     const run = await settle(page, 0);
     assert.equal(run.output, dialogue.steps[0].written);
     assert.deepEqual(await screenLines(page), linesOf(dialogue.steps[0].written));
+    assert.equal(await page.evaluate(() => document.activeElement.closest("#terminal") !== null), true,
+        "the terminal has the keyboard focus");
+    await page.context().close();
+});
+
+test("on a phone-sized screen: focus on the terminal, a readable font, lines wrapped whole", async () => {
+    const phone = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true,
+                    deviceScaleFactor: 3 };
+    const dialogue = expected.dialogues.find((d) => d.program === "oddsquare");
+    const page = await playDialogue(dialogue, true, phone);
+    const looks = await page.evaluate(() => ({
+        columns: window.arithmeum.terminal.cols,
+        fontSize: parseFloat(getComputedStyle(document.querySelector(".xterm-rows")).fontSize),
+        overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+    }));
+    assert.ok(looks.columns < 80, `${looks.columns} columns: the lines should wrap`);
+    assert.ok(looks.fontSize >= 14, `font size ${looks.fontSize}px`);
+    assert.equal(looks.overflow, 0, "nothing sticks out sideways");
+    await page.click("#again");
+    await settle(page, 0);
     assert.equal(await page.evaluate(() => document.activeElement.closest("#terminal") !== null), true,
         "the terminal has the keyboard focus");
     await page.context().close();
