@@ -67,7 +67,8 @@ class Run {
             this.state = "waiting";
             return;
         } else if (this.lines[0] === ENDOFINPUT) {
-            this.reader = null; // the end stays queued: it is for good
+            this.reader = null; // the module keeps it for good
+            this.lines.shift();
             resolve(new Uint8Array(0));
         } else {
             const first = this.lines[0];

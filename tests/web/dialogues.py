@@ -63,6 +63,10 @@ def mirrorword():
                  [(m.INTRO + m.PROMPT, (["xyz", "Control+U", "aba", "Enter"], "aba\r\n")),
                   (m.IS + m.AGAIN, line("n"))],
                  closing(m.percent("100.00")), 0),
+        # More than one read request's 128 bytes: the rest waits for the next.
+        dialogue("mirrorword: a line of 200 characters is one too-long line", "mirrorword",
+                 [(m.INTRO + m.PROMPT, line("abc" * 66 + "ab")), (m.TOOLONG + m.AGAIN, line("n"))],
+                 closing(m.NONE), 0),
         dialogue("mirrorword: a Greek palindrome", "mirrorword",
                  [(m.INTRO + m.PROMPT, line("\u03b1\u03b2\u03b3\u03b2\u03b1")),
                   (m.IS + m.AGAIN, line("n"))],
