@@ -31,13 +31,15 @@ def step(written, typed):
     return {"written": written.decode("ascii"), "keys": keys, "shown": shown}
 
 
-def dialogue(name, program, steps, final, status, same_as=None):
+def dialogue(name, program, steps, final=None, status=0, same_as=None):
     """`same_as`: the module and name of the transcript case whose bytes
-    and status these must be."""
+    and status these are; what follows the steps is then taken from it."""
     if same_as is not None:
         module, case_name = same_as
         case = next(c for c in module.CASES if c.name == case_name)
-        assert (b"".join(w for w, _ in steps) + final, status) == (case.stdout, case.status), name
+        written = b"".join(w for w, _ in steps)
+        assert case.stdout.startswith(written), name
+        final, status = case.stdout[len(written):], case.status
     return {"name": name, "program": program, "steps": [step(w, t) for w, t in steps],
             "final": final.decode("ascii"), "status": status}
 
@@ -51,7 +53,7 @@ def mirrorword():
                   (m.PROMPT, line("abc")), (m.ISNOT + m.AGAIN, line("n"))],
                  closing(m.percent("50.00")), 0),
         dialogue("mirrorword: Ctrl-D at the first prompt ends the input", "mirrorword",
-                 [(m.INTRO + m.PROMPT, (["Control+D"], ""))], closing(m.NONE), 0,
+                 [(m.INTRO + m.PROMPT, (["Control+D"], ""))],
                  same_as=(m, "input ends before anything")),
         # A Greek letter is two bytes: a Backspace that took one would leave
         # half of it, and the line would be no palindrome.
@@ -113,14 +115,12 @@ def fractcalc():
                  + [(b"\r\n" + f.REJECTED + f.EXIT_QUESTION, line("x"))],
                  f.CLOSING, 0),
         dialogue("fractcalc: a letter at a number prompt stops it with 106", "fractcalc",
-                 [(f.TITLE + f.PROMPTS[0], line("abc"))], f.report(106, "A1 = READINT"), 106,
-                 same_as=(f, "106 at the first numerator")),
+                 [(f.TITLE + f.PROMPTS[0], line("abc"))], same_as=(f, "106 at the first numerator")),
         # As on a terminal, Ctrl-D after characters hands them over without a
         # line end, and a second one, at the start of the line, ends the input.
         dialogue("fractcalc: Ctrl-D after a symbol sends it, a second one ends", "fractcalc",
                  numbers(f.TITLE, ["1", "2", "1", "3"])
                  + [(f.PROMPTS[4], (["-", "Control+D", "Control+D"], "-"))],
-                 b"\r\n" + f.shown(1, 2, "-", 1, 3, 1, 6) + f.EXIT_QUESTION + f.CLOSING, 0,
                  same_as=(f, "last symbol without a line end")),
     ]
 
