@@ -144,12 +144,20 @@ for (const dialogue of expected.dialogues) {
 test("the screen's text is in the page as text, and a run can be run again", async () => {
     const dialogue = expected.dialogues[0];
     const page = await playDialogue(dialogue);
-    // The rows the DOM renderer shows are the buffer's last rows.
-    const rows = await page.locator(".xterm-rows > div").allTextContents();
-    const visible = rows.map((row) => row.replace(/\u00a0/g, " ").replace(/ +$/, ""));
+    // The rows the DOM renderer shows are the screen's last lines, once it
+    // has drawn them (at an animation frame after the write).
+    const domRows = () => page.evaluate(() => {
+        const rows = [...document.querySelectorAll(".xterm-rows > div")]
+            .map((row) => row.textContent.replace(/\u00a0/g, " ").replace(/ +$/, ""));
+        return rows.slice(0, rows.findLastIndex((row) => row !== "") + 1);
+    });
     const screen = await screenLines(page);
-    const last = visible.slice(0, visible.findLastIndex((row) => row !== "") + 1);
-    assert.deepEqual(last, screen.slice(-last.length));
+    const drawn = (rows) => JSON.stringify(rows) === JSON.stringify(screen.slice(-rows.length));
+    for (let frame = 0; frame < 100 && !drawn(await domRows()); frame++)
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+    const rows = await domRows();
+    assert.ok(rows.length >= 8, `${rows.length} rows drawn`);
+    assert.deepEqual(rows, screen.slice(-rows.length));
     if (process.env.SCREENSHOT)
         await page.screenshot({ path: process.env.SCREENSHOT, fullPage: true });
     // Run it again: the same first question, on a clean screen.
