@@ -81,9 +81,10 @@ class Run {
         }
     }
 
-    // Keys as xterm reports them: text typed or pasted, one string.
+    // Keys as xterm reports them: text typed or pasted, one string. Keys
+    // that come as escape sequences (arrows, function keys) are not taken.
     type(data) {
-        if (this.over)
+        if (this.over || data.startsWith("\x1b"))
             return;
         for (const character of data)
             this.key(character);
@@ -115,7 +116,7 @@ class Run {
             this.line.push(character);
             this.terminal.write(character);
         }
-        // Other control keys and escape sequences (arrows) are not taken.
+        // Other control keys are not taken.
     }
 
     handOver(ending) {

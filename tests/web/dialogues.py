@@ -65,6 +65,10 @@ def mirrorword():
                  [(m.INTRO + m.PROMPT, (["xyz", "Control+U", "aba", "Enter"], "aba\r\n")),
                   (m.IS + m.AGAIN, line("n"))],
                  closing(m.percent("100.00")), 0),
+        dialogue("mirrorword: arrow keys are not taken", "mirrorword",
+                 [(m.INTRO + m.PROMPT, (["ab", "ArrowLeft", "ArrowUp", "a", "Enter"], "aba\r\n")),
+                  (m.IS + m.AGAIN, line("n"))],
+                 closing(m.percent("100.00")), 0),
         # More than one read request's 128 bytes: the rest waits for the next.
         dialogue("mirrorword: a line of 200 characters is one too-long line", "mirrorword",
                  [(m.INTRO + m.PROMPT, line("abc" * 66 + "ab")), (m.TOOLONG + m.AGAIN, line("n"))],

@@ -97,7 +97,7 @@ function linesOf(text) {
 
 async function press(page, keys) {
     for (const key of keys) {
-        if (/^(Enter|Backspace|Control\+.)$/.test(key))
+        if (/^(Enter|Backspace|Arrow[A-Za-z]+|Control\+.)$/.test(key))
             await page.keyboard.press(key);
         else
             await page.keyboard.type(key);
