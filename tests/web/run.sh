@@ -7,4 +7,4 @@ cd "$(dirname "$0")/../.."
 
 cmake --preset web
 cmake --build --preset web
-NODE_PATH="$PWD/build/web/npm/node_modules" node --test-reporter=spec tests/web/page_test.cjs build/web/page
+NODE_PATH="$PWD/build/web/npm/node_modules" node tests/web/page_test.cjs build/web/page
