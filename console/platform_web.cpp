@@ -56,7 +56,8 @@ static bool WEBISTERMINAL(uint16_t)
 }
 
 // The break key reaches the program only as the answer to a read, and the
-// division checks are the layer's own, so there is nothing to take over.
+// layer's checked division stops the program before WebAssembly's own trap
+// could (DIVISIONTRAP has no caller here), so there is nothing to take over.
 static void WEBARMEVENTS() {}
 static void WEBRESTOREEVENTS() {}
 
@@ -69,3 +70,4 @@ static void WEBEXIT(uint8_t status)
 const PLATFORM WEBPLATFORM = {
     WEBREAD, WEBWRITE, WEBISTERMINAL, WEBARMEVENTS, WEBRESTOREEVENTS, WEBEXIT,
 };
+const PLATFORM* PLATFORMINUSE = &WEBPLATFORM;

@@ -8,12 +8,6 @@ int16_t INOUTRES;
 int16_t EXITCODE;
 LOCATION ERRORADDR;
 
-#ifdef __EMSCRIPTEN__
-const PLATFORM* PLATFORMINUSE = &WEBPLATFORM;
-#else
-const PLATFORM* PLATFORMINUSE = &POSIXPLATFORM;
-#endif
-
 static bool ENDING;           // the end sequence has begun
 static LOCATION NORMALEND;    // where ENDPROGRAM was called
 
@@ -95,6 +89,11 @@ void ERRORSTOPAT(int16_t code, LOCATION where)
     EXITCODE = code;
     ERRORADDR = where;
     ENDSEQUENCE();
+}
+
+void DIVISIONTRAP(LOCATION where)
+{
+    ERRORSTOPAT(200, where);
 }
 
 void ERRORSTOP(int16_t code, WHERE where)

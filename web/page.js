@@ -1,7 +1,9 @@
 // Runs the programs in the page's terminal: one module instance per run,
 // and between the keys and the program the line discipline of a terminal.
 
-const PROGRAMS = ["mirrorword", "oddsquare", "digisort", "fractcalc", "cubesum"];
+// The programs are the page's list of links, each to #name.
+const PROGRAMS = [...document.querySelectorAll("#programs a")]
+    .map((link) => link.getAttribute("href").slice(1));
 const END = 0x04;     // Ctrl-D
 const BREAK = 0x03;   // Ctrl-C
 const KILL = 0x15;    // Ctrl-U

@@ -5,16 +5,21 @@
 // at the end the program's bytes and exit status must be the transcript
 // table's. Then the budgets: bytes loaded, time to the first prompt, and the
 // time from each answer to the next prompt over a dialogue of 100 lines.
-// Usage: node page_test.cjs PAGE-FOLDER   (SCREENSHOT=file.png to keep one)
+// The dialogues and the programs come from tests/web/dialogues.py.
+// Usage: node page_test.cjs PAGE-FOLDER PROGRAM   (that program's dialogues)
+//        node page_test.cjs PAGE-FOLDER page      (the page's own tests;
+//                                                  SCREENSHOT=file.png keeps one)
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const { spawn, execFileSync } = require("node:child_process");
 const path = require("node:path");
 const { chromium } = require("playwright-core");
 
-const folder = process.argv[2];
-const expected = JSON.parse(execFileSync("python3", [path.join(__dirname, "dialogues.py")]));
-const PROGRAMS = ["mirrorword", "oddsquare", "digisort", "fractcalc", "cubesum"];
+const [folder, subject] = process.argv.slice(2);
+const expected = JSON.parse(execFileSync("python3", ["-m", "tests.web.dialogues"],
+    { cwd: path.join(__dirname, "..", "..") }));
+const PROGRAMS = expected.programs;
+assert.ok(subject === "page" || PROGRAMS.includes(subject), `no program or page named ${subject}`);
 const BUDGET = { bytes: 1000 * 1000, firstPromptMs: 100, answerMs: 50 };
 
 let server;
@@ -134,14 +139,29 @@ async function playDialogue(dialogue, check = true, device = {}) {
     return page;
 }
 
-for (const dialogue of expected.dialogues) {
+for (const dialogue of expected.dialogues.filter((d) => d.program === subject)) {
     test(dialogue.name, async () => {
         const page = await playDialogue(dialogue);
         await page.context().close();
     });
 }
 
-test("the screen's text is in the page as text, and a run can be run again", async () => {
+// The page's own tests, run once for the page.
+const pageTest = subject === "page" ? test : () => {};
+
+pageTest("the page offers every program, each with a line about it", async () => {
+    const page = await openPage();
+    const offered = await page.locator("#programs li").evaluateAll((items) => items.map((item) => ({
+        name: item.querySelector("a").getAttribute("href").slice(1),
+        about: item.textContent.replace(item.querySelector("a").textContent, "").trim(),
+    })));
+    assert.deepEqual(offered.map((item) => item.name), PROGRAMS);
+    for (const item of offered)
+        assert.ok(item.about.length > 20, `${item.name}: "${item.about}"`);
+    await page.context().close();
+});
+
+pageTest("the screen's text is in the page as text, and a run can be run again", async () => {
     const dialogue = expected.dialogues[0];
     const page = await playDialogue(dialogue);
     // The rows the DOM renderer shows are the screen's last lines, once it
@@ -170,7 +190,7 @@ test("the screen's text is in the page as text, and a run can be run again", asy
     await page.context().close();
 });
 
-test("on a phone-sized screen: focus on the terminal, a readable font, lines wrapped whole", async () => {
+pageTest("on a phone-sized screen: focus on the terminal, a readable font, lines wrapped whole", async () => {
     const phone = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true,
                     deviceScaleFactor: 3 };
     const dialogue = expected.dialogues.find((d) => d.program === "oddsquare");
@@ -190,7 +210,7 @@ test("on a phone-sized screen: focus on the terminal, a readable font, lines wra
     await page.context().close();
 });
 
-test("budget: all that the page loads, with every program run, is under 1 MB", async () => {
+pageTest("budget: all that the page loads, with every program run, is under 1 MB", async () => {
     const context = await browser.newContext();
     const page = await context.newPage();
     const sizes = new Map();
@@ -214,7 +234,7 @@ test("budget: all that the page loads, with every program run, is under 1 MB", a
     await context.close();
 });
 
-test("budget: a program picked is at its first prompt in under 100 ms", async () => {
+pageTest("budget: a program picked is at its first prompt in under 100 ms", async () => {
     for (const program of PROGRAMS) {
         const page = await openPage();
         await page.click(`#programs a[href="#${program}"]`);
@@ -230,7 +250,7 @@ test("budget: a program picked is at its first prompt in under 100 ms", async ()
     }
 });
 
-test("budget: a dialogue of 100 lines, no visible delay from an answer to the next prompt", async () => {
+pageTest("budget: a dialogue of 100 lines, no visible delay from an answer to the next prompt", async () => {
     const started = Date.now();
     const page = await playDialogue(expected.long, false);
     const times = await page.evaluate(() => window.arithmeum.run().answerTimes);
