@@ -25,7 +25,10 @@ struct PLATFORM {
     void (*EXIT)(uint8_t status);
 };
 
+// The platforms, one file each; console/CMakeLists.txt links the one for the
+// system built for, and that file sets PLATFORMINUSE to its table.
 extern const PLATFORM POSIXPLATFORM;
+extern const PLATFORM WEBPLATFORM;
 extern const PLATFORM* PLATFORMINUSE;
 
 // What the platform calls back into the layer.
