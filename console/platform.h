@@ -28,5 +28,6 @@ extern const PLATFORM* PLATFORMINUSE;
 
 // Called by the platform when the break key arrives during a request: ends
 // the program with status 255 and no report. Returns (and the request goes
-// on) only when the program is already ending.
+// on) when the program is already ending, and during a write request: the
+// break key then ends the program once the statement is handed over whole.
 void BREAKKEY();
