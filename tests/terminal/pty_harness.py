@@ -15,10 +15,14 @@ import time
 
 
 class Terminal:
-    def __init__(self, binary, echo=False):
+    def __init__(self, binary, echo=False, before_exec=None):
+        """`before_exec`: called in the child just before the program runs
+        (to hand it a signal mask or disposition, for one)."""
         pid, fd = pty.fork()
         if pid == 0:
             try:
+                if before_exec:
+                    before_exec()
                 # Set in the child, before the program runs: set from the
                 # parent, it could come after the program's first output.
                 attrs = termios.tcgetattr(0)
