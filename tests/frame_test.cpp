@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "console.h"
@@ -129,6 +130,11 @@ const HELDBREAKCASE HELDBREAKCASES[] = {
     {"TerminalTakingSevenAtATime", true, 7},
     {"File", false, 0},
 };
+
+void PrintTo(const HELDBREAKCASE& c, std::ostream* out)
+{
+    *out << c.NAME;
+}
 
 class HELDBREAK : public ::testing::TestWithParam<HELDBREAKCASE> {};
 

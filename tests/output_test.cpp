@@ -2,6 +2,7 @@
 // widths, integer texts, when the buffer is handed over, and failures.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,11 @@ const TERMINALSHORTCASE TERMINALSHORTCASES[] = {
     {"OneByteAtATime", {1, 1, 1, 1}, {"h", "e", "l", "l", "o"}, 0},
     {"FailureAfterACutKeepsItsCode", {3, -5}, {"hel", ""}, 5},
 };
+
+void PrintTo(const TERMINALSHORTCASE& c, std::ostream* out)
+{
+    *out << c.NAME;
+}
 
 class TERMINALSHORT : public OUTPUTTEST,
                       public ::testing::WithParamInterface<TERMINALSHORTCASE> {};

@@ -21,11 +21,17 @@ def percent(text):
     return lines(f"{text} % ton symboloakolouthion pou eisixthisan einai palindromikes .")
 
 
-def dialogue(verdicts, result, ended_at_prompt=False):
+# Where the input ended: at a sequence prompt, or at the repeat question.
+AT_PROMPT, AT_ANSWER = "at a sequence prompt", "at an answer"
+
+
+def dialogue(verdicts, result, ended=None):
     """The whole output: a cycle per verdict, then the result and closing
-    lines; `ended_at_prompt` when the input ended at a sequence prompt."""
+    lines. When the input `ended` (AT_PROMPT or AT_ANSWER) rather than an
+    answer "n", a line end closes the question's line before the result."""
     cycles = b"".join(PROMPT + verdict + AGAIN for verdict in verdicts)
-    return INTRO + cycles + (PROMPT if ended_at_prompt else b"") + result + CLOSING
+    closed = b"" if ended is None else b"\r\n"
+    return INTRO + cycles + (PROMPT if ended == AT_PROMPT else b"") + closed + result + CLOSING
 
 
 TWENTY_PALINDROME = "abcdefghijjihgfedcba"
@@ -87,18 +93,21 @@ CASES = [
     Case("typed with CR LF", b"aba\r\ny\r\nab\r\nn\r\n", dialogue([IS, ISNOT], percent("50.00"))),
     Case("the counters go past 32767", typed(*MANY_CYCLES),
          dialogue([IS, ISNOT] * MANY, percent("50.00"))),
-    Case("input ends before anything", b"", dialogue([], NONE, ended_at_prompt=True)),
-    Case("input ends at a sequence", typed("aba", "y"), dialogue([IS], percent("100.00"), ended_at_prompt=True)),
-    Case("input ends at an answer", typed("aba"), dialogue([IS], percent("100.00"))),
-    Case("input ends at an answer after an empty line", typed(""), dialogue([EMPTY], NONE)),
-    Case("input ends at an answer after a too-long line", typed("x" * 30), dialogue([TOOLONG], NONE)),
+    Case("input ends before anything", b"", dialogue([], NONE, AT_PROMPT)),
+    Case("input ends at a sequence", typed("aba", "y"), dialogue([IS], percent("100.00"), AT_PROMPT)),
+    Case("input ends at an answer", typed("aba"), dialogue([IS], percent("100.00"), AT_ANSWER)),
+    Case("input ends at an answer after an empty line", typed(""), dialogue([EMPTY], NONE, AT_ANSWER)),
+    Case("input ends at an answer after a too-long line", typed("x" * 30),
+         dialogue([TOOLONG], NONE, AT_ANSWER)),
+    Case("typed with CR LF, input ends at an answer", b"abba\r\n",
+         dialogue([IS], percent("100.00"), AT_ANSWER)),
     Case("a last sequence without a line end is judged", b"aba\ny\nab",
-         dialogue([IS, ISNOT], percent("50.00"))),
+         dialogue([IS, ISNOT], percent("50.00"), AT_ANSWER)),
     Case("a last answer without a line end counts", b"ab\nn", dialogue([ISNOT], percent(" 0.00"))),
     Case("a byte 26 ends the sequence and is taken as the answer", b"ab\x1aba\nn\n",
-         dialogue([ISNOT, IS], percent("50.00"))),
+         dialogue([ISNOT, IS], percent("50.00"), AT_ANSWER)),
     Case("a lone byte 26: an empty line, the byte 26 as an answer, then the end",
-         b"\x1a", dialogue([EMPTY], NONE, ended_at_prompt=True)),
+         b"\x1a", dialogue([EMPTY], NONE, AT_PROMPT)),
     Case("a byte 26 answer on a last line without a line end goes on", b"ab\n\x1aA",
-         dialogue([ISNOT], percent(" 0.00"), ended_at_prompt=True)),
+         dialogue([ISNOT], percent(" 0.00"), AT_PROMPT)),
 ]
