@@ -53,6 +53,46 @@ VERDICTS = [
     ("20 characters, the middle pair differs", "abcdefghijxihgfedcba", ISNOT),
     ("20 characters, the ends differ", "xbcdefghijjihgfedcba", ISNOT),
 ]
+# Sequences as a UTF-8 terminal sends them: a character is a well-formed
+# UTF-8 sequence, else the longest start of one, else a single byte. A
+# byte-for-byte reading gets the well-formed and cut-short rows wrong, unless
+# the row says the bytes agree; the overlong, surrogate and out-of-range rows
+# are palindromes byte for byte too, and catch a reader that would take
+# their bytes together as one character.
+GREEK_TWENTY = "αβγδεζηθικκιθηζεδγβα"
+CHARACTER_VERDICTS = [
+    ("Greek capitals, a palindrome", "ΑΝΝΑ".encode(), IS),
+    ("Greek small letters, a palindrome", "αβα".encode(), IS),
+    ("13 Greek letters, a palindrome", "ανναννανναννα".encode(), IS),
+    ("Greek, not a palindrome (the bytes agree)", "αβ".encode(), ISNOT),
+    ("Greek capital and small letter differ (the bytes agree)", "Αα".encode(), ISNOT),
+    ("Greek with an accent, not a palindrome (the bytes agree)", "λόγος".encode(), ISNOT),
+    ("Latin and Greek mixed", "aβa".encode(), IS),
+    ("three-byte characters", "€x€".encode(), IS),
+    ("a four-byte character", "𝄞a𝄞".encode(), IS),
+    ("20 Greek letters are judged", GREEK_TWENTY.encode(), IS),
+    ("lone continuation byte between letters", b"\xce\xb1\x80\xce\xb1", IS),
+    ("a lead byte cut short by a letter", b"\xce\xce\xb1\xce", IS),
+    ("a three-byte lead cut short at the line end", b"\xe2\x82x\xe2\x82", IS),
+    ("a four-byte lead cut short", b"\xf0\x9f\x98!\xf0\x9f\x98", IS),
+    ("overlong two bytes are two characters", b"\xc0\xaf\xc0", IS),
+    ("overlong three bytes are three characters", b"\xe0\x80\xe0", IS),
+    ("a surrogate is three characters", b"\xed\xa0\xed", IS),
+    ("past U+10FFFF is single bytes", b"\xf4\x90\xf4", IS),
+    ("bytes F5 to FF are single bytes", b"\xf5\x80\xf5", IS),
+    ("bytes FF FE FF (the bytes agree)", b"\xff\xfe\xff", IS),
+]
+
+
+def typed_bytes(*answers):
+    return b"".join(a + b"\n" for a in answers)
+
+
+# A first line of 124 bytes (too long) and the answer y take 127 bytes, so
+# the first letter of the next sequence is split by the 128-byte delivery.
+SPLIT_AT_128 = typed_bytes(b"x" * 124, b"y", "αβα".encode(), b"n")
+assert SPLIT_AT_128[127:129] == "α".encode()
+
 ANSWERS_GOING_ON = ["y", "Y", "yes", " ", "x", "\x1a", "\t"]
 ANSWERS_ENDING = ["n", "N", "no", "Nai", "n and more"]
 
@@ -65,6 +105,17 @@ CASES = [
     *[Case(f"{name}: {text!r}", typed(text, "n"),
            dialogue([verdict], percent("100.00" if verdict == IS else " 0.00")))
       for name, text, verdict in VERDICTS],
+    *[Case(f"characters: {name}", typed_bytes(text, b"n"),
+           dialogue([verdict], percent("100.00" if verdict == IS else " 0.00")))
+      for name, text, verdict in CHARACTER_VERDICTS],
+    Case("characters: 21 Greek letters are too long", typed_bytes((GREEK_TWENTY + "ω").encode(), b"n"),
+         dialogue([TOOLONG], NONE)),
+    Case("characters: 21 lone continuation bytes are too long", typed_bytes(b"\x80" * 21, b"n"),
+         dialogue([TOOLONG], NONE)),
+    Case("characters: a letter split across the 128-byte deliveries", SPLIT_AT_128,
+         dialogue([TOOLONG, IS], percent("100.00"))),
+    Case("characters: a lead byte cut short by the end of input", b"\xe2\x82x\xe2\x82",
+         dialogue([IS], percent("100.00"), AT_ANSWER)),
     Case("21 characters: the too-long line once, nothing counted",
          typed(TWENTY_PALINDROME[:10] + "k" + TWENTY_PALINDROME[10:], "n"), dialogue([TOOLONG], NONE)),
     Case("60 characters: the too-long line once", typed("abc" * 20, "n"), dialogue([TOOLONG], NONE)),
