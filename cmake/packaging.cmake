@@ -2,8 +2,10 @@
 include(GNUInstallDirs)
 
 # One page per program in section 1, the console conventions in section 7.
-set(ARITHMEUM_MANPAGES
-  cubesum.1 fractcalc.1 digisort.1 oddsquare.1 mirrorword.1 arithmeum-console.7)
+set(ARITHMEUM_MANPAGES arithmeum-console.7)
+foreach(program ${ARITHMEUM_PROGRAMS})
+  list(APPEND ARITHMEUM_MANPAGES ${program}.1)
+endforeach()
 
 # Pages are installed compressed with gzip -9n, as Debian ships them; -n
 # leaves out name and time, so the same page gives the same bytes.

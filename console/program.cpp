@@ -93,6 +93,11 @@ void ERRORSTOPAT(int16_t code, LOCATION where)
     ENDSEQUENCE();
 }
 
+void DIVISIONTRAP(LOCATION where)
+{
+    ERRORSTOPAT(200, where);
+}
+
 void ERRORSTOP(int16_t code, WHERE where)
 {
     ERRORSTOPAT(code, LOCATIONOF(where));

@@ -1,3 +1,4 @@
+// The scripted platform: deliveries from the script, writes into the record.
 #include "scripted_platform.h"
 
 #include <cstring>

@@ -1,6 +1,4 @@
-"""Usage: system_calls.py PROGRAM BINARY
-
-Runs each reference dialogue of PROGRAM under strace three ways: standard
+"""Runs each reference dialogue of the program under test under strace three ways: standard
 input and output files, pipes, and one pseudo-terminal. After start-up
 (which ends with the first rt_sigaction, the layer's first request) the
 program may only take over its signals and unblock the break key, ask once
@@ -11,11 +9,11 @@ Any other call, a heap call (brk, mmap, munmap) above all, fails the test.
 """
 
 import re
-import sys
+import unittest
 
-from dialogues import DIALOGUES
-from expected_calls import dialogue_calls
-from strace_log import run_on_streams, run_on_terminal
+from tests.programs import under_test
+from tests.systemcalls.expected_calls import dialogue_calls
+from tests.systemcalls.strace_log import run_on_streams, run_on_terminal
 
 SETUPS = ("file", "pipe", "terminal")
 SIGNALS = "rt_sigaction"
@@ -109,27 +107,21 @@ def check(dialogue, setup, calls, status):
     return [f"[{setup}] {failure}" for failure in failures]
 
 
-def main():
-    program, binary = sys.argv[1], sys.argv[2]
-    failed = 0
-    for dialogue in DIALOGUES[program]:
-        failures = []
-        for setup in SETUPS:
-            if setup == "terminal":
-                calls, status = run_on_terminal(binary, dialogue.typed,
-                                                dialogue.ends_at_end_of_input)
-            else:
-                calls, status = run_on_streams(binary, dialogue.typed, setup)
-            failures += check(dialogue, setup, calls, status)
-        if failures:
-            failed += 1
-            print(f"FAIL {program}: {dialogue.name}")
-            for failure in failures:
-                print("   ", failure)
-    total = len(DIALOGUES[program])
-    print(f"{total - failed} passed, {failed} failed")
-    sys.exit(1 if failed else 0)
+class SystemCalls(unittest.TestCase):
+    def test_reference_dialogues(self):
+        program, binary = under_test()
+        for dialogue in program.dialogues():
+            with self.subTest(dialogue.name):
+                failures = []
+                for setup in SETUPS:
+                    if setup == "terminal":
+                        calls, status = run_on_terminal(binary, dialogue.typed,
+                                                        dialogue.ends_at_end_of_input)
+                    else:
+                        calls, status = run_on_streams(binary, dialogue.typed, setup)
+                    failures += check(dialogue, setup, calls, status)
+                self.assertFalse(failures, "\n".join(failures))
 
 
 if __name__ == "__main__":
-    main()
+    unittest.main()

@@ -1,11 +1,8 @@
 """The read and write requests that the console rules make a program issue
 for a dialogue, worked out from the dialogue alone.
 
-A dialogue is the program's console statements in the order they run:
-Out(bytes) for an output statement (what it writes, up to its ENDLINE or
-ENDSTATEMENT), In(bytes) for input that the program looks at for the first
-time at that point (as typed: lines end with LF), and EndOfInput() where it
-looks past the last typed byte.
+A dialogue (tests.programs.Dialogue) is the program's console statements
+in the order they run.
 
 Output: OUTPUT holds up to 128 bytes. A full buffer is handed over at once;
 on a terminal the end of every statement hands over what is left; to a
@@ -20,39 +17,9 @@ delivered nothing, none is made again.
 
 import dataclasses
 
+from tests.programs import In, Out
+
 CAPACITY = 128
-
-
-@dataclasses.dataclass(frozen=True)
-class Out:
-    data: bytes
-
-
-@dataclasses.dataclass(frozen=True)
-class In:
-    data: bytes
-
-
-@dataclasses.dataclass(frozen=True)
-class EndOfInput:
-    pass
-
-
-@dataclasses.dataclass
-class Dialogue:
-    name: str
-    steps: list
-    status: int = 0
-    report: bytes = b""   # the report line; each "????" stands for four hex digits
-    unread: bytes = b""   # typed after the last byte the program looks at
-
-    @property
-    def typed(self):
-        return b"".join(step.data for step in self.steps if isinstance(step, In)) + self.unread
-
-    @property
-    def ends_at_end_of_input(self):
-        return any(isinstance(step, EndOfInput) for step in self.steps)
 
 
 @dataclasses.dataclass(frozen=True)

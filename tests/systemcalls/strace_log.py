@@ -9,11 +9,9 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "terminal"))
-from pty_harness import Terminal  # noqa: E402
+from tests.terminal.pty_harness import Terminal
 
 CALL = re.compile(r"^(\w+)\((.*)\)\s+= (\S+)")
 TRANSFER = re.compile(r'^(\d+), "((?:\\x[0-9a-f]{2})*)"(\.\.\.)?, (\d+)$')
