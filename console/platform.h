@@ -33,8 +33,9 @@ extern const PLATFORM* PLATFORMINUSE;
 
 // What the platform calls back into the layer.
 // The break key arrived during a request: ends the program with status 255
-// and no report. Returns (and the request goes on) only when the program is
-// already ending.
+// and no report. Returns (and the request goes on) when the program is
+// already ending, and during a write request: the break key then ends the
+// program once the statement is handed over whole.
 void BREAKKEY();
 // The integer division trap fired: stops the program with 200 at `where`,
 // which the platform makes of what the trap tells (the faulting address).

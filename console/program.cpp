@@ -130,7 +130,7 @@ void ERRORSTOP(int16_t code, WHERE where)
 
 void BREAKKEY()
 {
-    if (ENDING)
+    if (ENDING || HOLDBREAK())
         return;
     EXITCODE = 255;
     ERRORADDR = {0, 0};
