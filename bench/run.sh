@@ -1,5 +1,5 @@
 #!/bin/sh
-# Build the release preset, measure the programs against their yardsticks
+# Build the release preset with the benchmark tools, measure the programs against their yardsticks
 # and print the table of figures (Markdown). Exits 1 if a target is missed.
 #
 #   sh bench/run.sh
@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 STARTUP_RUNS=${STARTUP_RUNS:-2000}
 SCALE_RUNS=${SCALE_RUNS:-5}
 
-cmake --preset release >/dev/null
+cmake --preset release -DARITHMEUM_BENCH=ON >/dev/null
 cmake --build build/release --target cubesum mirrorword digisort \
   yardstick cat128 measure real_bench >/dev/null
 BUILT=build/release

@@ -18,9 +18,15 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
 endif()
 
 set(CPACK_GENERATOR ZIP)
+# Only the programs' component (the console library's development files are
+# for `cmake --install`, not for the ZIP), in one archive of the usual name.
+set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL programs)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_PACKAGE_NAME arithmeum)
 set(CPACK_PACKAGE_VENDOR "Arithmeum")
 set(CPACK_PACKAGE_FILE_NAME arithmeum-${PROJECT_VERSION}-win64)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -4,18 +4,16 @@
 // ENDSTATEMENT or SKIPLINE, then IOCHECK. A failing operation only records its
 // code in INOUTRES; the next IOCHECK stops the program with the report line.
 #pragma once
+#if __cplusplus < 201703L
+#error "the console library needs C++17 or later (-std=c++17)"
+#endif
 #include <cstdint>
 #include <string_view>
 
 #include "real.h"
+#include "stop.h"
 #include "text.h"
 #include "where.h"
-
-// A location as the report writes it: source unit, then source line.
-struct LOCATION {
-    uint16_t UNIT;
-    uint16_t LINE;
-};
 
 extern int16_t INOUTRES;   // 0, or the code of the first failed operation
 extern int16_t EXITCODE;   // the status the process will exit with
@@ -32,6 +30,12 @@ void ENDSTATEMENT(TEXT& file);
 // Input (INPUT).
 int32_t READINT(TEXT& file);
 uint8_t READCHAR(TEXT& file);
+// One character as UTF-8 counts it: a well-formed sequence of 2 to 4
+// bytes, or the longest start of one that the input holds, or else a
+// single byte. Its bytes come packed, the first one highest, so a
+// one-byte character is that byte and equal characters are equal numbers.
+// At the end of input 26, as READCHAR; CHARFOUND tells the two apart.
+uint32_t READCHARACTER(TEXT& file);
 void SKIPLINE(TEXT& file);
 bool ATLINEEND(TEXT& file);
 // True once a read request has delivered nothing: the input has ended.
@@ -43,16 +47,14 @@ bool TOKENFOUND();
 bool CHARFOUND();
 
 // Program frame.
-void STARTUP();
+// STARTUP also sees to it that leaving main without ENDPROGRAM ends the
+// program as ENDPROGRAM(0) would.
+void STARTUP(WHERE where = WHERE());
 void IOCHECK(WHERE where = WHERE());
 [[noreturn]] void ENDPROGRAM(int16_t status, WHERE where = WHERE());
-[[noreturn]] void ERRORSTOP(int16_t code, WHERE where = WHERE());
-[[noreturn]] void ERRORSTOPAT(int16_t code, LOCATION where);
+// ERRORSTOP and ERRORSTOPAT: stop.h.
 
 // 16-bit division that stops with code 200 instead of trapping: a divisor
 // of 0, or -32768 divided by -1. Truncates toward zero.
 int16_t INTDIV(int16_t a, int16_t b, WHERE where = WHERE());
 int16_t INTMOD(int16_t a, int16_t b, WHERE where = WHERE());
-
-// The location a source position stands for in the report.
-LOCATION LOCATIONOF(const WHERE& where);

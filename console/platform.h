@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "stop.h"
+
 struct PLATFORM {
     // One read request of at most `max` bytes: the count delivered (0 at the
     // end of input), or the negated failure code for INOUTRES.
@@ -23,11 +25,19 @@ struct PLATFORM {
     void (*EXIT)(uint8_t status);
 };
 
+// The platforms, one file each; console/CMakeLists.txt links the one for the
+// system built for, and that file sets PLATFORMINUSE to its table.
 extern const PLATFORM POSIXPLATFORM;
+extern const PLATFORM WEBPLATFORM;
 extern const PLATFORM WINDOWSPLATFORM;
 extern const PLATFORM* PLATFORMINUSE;
 
-// Called by the platform when the break key arrives during a request: ends
-// the program with status 255 and no report. Returns (and the request goes
-// on) only when the program is already ending.
+// What the platform calls back into the layer.
+// The break key arrived during a request: ends the program with status 255
+// and no report. Returns (and the request goes on) when the program is
+// already ending, and during a write request: the break key then ends the
+// program once the statement is handed over whole.
 void BREAKKEY();
+// The integer division trap fired: stops the program with 200 at `where`,
+// which the platform makes of what the trap tells (the faulting address).
+[[noreturn]] void DIVISIONTRAP(LOCATION where);

@@ -8,8 +8,8 @@
 #define NOUSER
 #include <windows.h>
 
-#include "console.h"
 #include "platform.h"
+#include "windowsfailure.h"
 #include "windowsinput.h"
 
 // The console calls the break handler on a thread of its own. The main
@@ -25,7 +25,7 @@ static HANDLE BREAKARRIVED; // set by the handler, for a read that it woke
 // How long a console read that Ctrl-C may have ended waits for the handler.
 constexpr DWORD BREAKGRACE = 250;
 
-static void* DIVISIONTRAP; // the vectored handler's registration
+static void* TRAPHANDLER; // the vectored handler's registration
 static UINT PREVIOUSERRORMODE;
 static bool BREAKARMED;
 static STDINSTATE STDIN;
@@ -42,20 +42,12 @@ static bool ISCONSOLE(HANDLE handle)
     return GetConsoleMode(handle, &mode) != 0;
 }
 
-// Device failures (the critical errors, ERROR_WRITE_PROTECT to
-// ERROR_GEN_FAILURE, and ERROR_IO_DEVICE) are 150 plus the low five bits of
-// the error; every other failure passes its error number on.
-static int32_t FAILURE(DWORD error)
-{
-    bool device = (error >= ERROR_WRITE_PROTECT && error <= ERROR_GEN_FAILURE) ||
-                  error == ERROR_IO_DEVICE;
-    return -static_cast<int32_t>(device ? 150 + (error & 31) : error);
-}
-
+// On the main thread, after a request. After a write the layer may hold the
+// break key to the end of the statement (BREAKKEY returns then).
 static void TAKEPENDINGBREAK()
 {
     if (InterlockedExchange(&BREAKPENDING, 0) != 0)
-        BREAKKEY(); // returns only while the program is already ending
+        BREAKKEY();
 }
 
 static BOOL WINAPI ONBREAK(DWORD event)
@@ -65,7 +57,8 @@ static BOOL WINAPI ONBREAK(DWORD event)
     InterlockedExchange(&BREAKPENDING, 1);
     SetEvent(BREAKARRIVED);
     if (InterlockedCompareExchange(&MAINTHREAD, TAKENOVER, READING) == READING)
-        BREAKKEY(); // the main thread waits in a read and will not touch the layer
+        BREAKKEY(); // the main thread waits in a read and will not touch the layer;
+                    // no write-out is under way, so the layer holds nothing: this ends
     return TRUE;
 }
 
@@ -102,7 +95,7 @@ static RAWDELIVERY RAWREAD(uint8_t* into, uint16_t max)
         // A pipe whose writer has gone has ended; it has not failed.
         if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF)
             return {0, true};
-        return {FAILURE(error), false};
+        return {WINDOWSFAILURE(error, READFAILED), false};
     }
 }
 
@@ -123,7 +116,7 @@ static int32_t WINDOWSWRITE(uint16_t stream, const uint8_t* from, uint16_t count
     DWORD taken = 0;
     int32_t result = WriteFile(HANDLEOF(stream), from, count, &taken, nullptr)
                          ? static_cast<int32_t>(taken)
-                         : FAILURE(GetLastError());
+                         : WINDOWSFAILURE(GetLastError(), WRITEFAILED);
     TAKEPENDINGBREAK();
     return result;
 }
@@ -141,7 +134,7 @@ static LONG CALLBACK ONDIVISIONTRAP(EXCEPTION_POINTERS* fault)
     if (code != EXCEPTION_INT_DIVIDE_BY_ZERO && code != EXCEPTION_INT_OVERFLOW)
         return EXCEPTION_CONTINUE_SEARCH;
     auto address = reinterpret_cast<uintptr_t>(fault->ExceptionRecord->ExceptionAddress);
-    ERRORSTOPAT(200, {static_cast<uint16_t>(address >> 16), static_cast<uint16_t>(address)});
+    DIVISIONTRAP({static_cast<uint16_t>(address >> 16), static_cast<uint16_t>(address)});
 }
 
 static void WINDOWSARMEVENTS()
@@ -151,15 +144,15 @@ static void WINDOWSARMEVENTS()
     if (BREAKARRIVED == nullptr)
         BREAKARRIVED = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     BREAKARMED = SetConsoleCtrlHandler(ONBREAK, TRUE) != 0;
-    DIVISIONTRAP = AddVectoredExceptionHandler(1, ONDIVISIONTRAP);
+    TRAPHANDLER = AddVectoredExceptionHandler(1, ONDIVISIONTRAP);
 }
 
 static void WINDOWSRESTOREEVENTS()
 {
     if (BREAKARMED)
         SetConsoleCtrlHandler(ONBREAK, FALSE);
-    if (DIVISIONTRAP != nullptr)
-        RemoveVectoredExceptionHandler(DIVISIONTRAP);
+    if (TRAPHANDLER != nullptr)
+        RemoveVectoredExceptionHandler(TRAPHANDLER);
     SetErrorMode(PREVIOUSERRORMODE);
 }
 
@@ -171,3 +164,4 @@ static void WINDOWSEXIT(uint8_t status)
 const PLATFORM WINDOWSPLATFORM = {
     WINDOWSREAD, WINDOWSWRITE, WINDOWSISTERMINAL, WINDOWSARMEVENTS, WINDOWSRESTOREEVENTS, WINDOWSEXIT,
 };
+const PLATFORM* PLATFORMINUSE = &WINDOWSPLATFORM;

@@ -15,10 +15,14 @@ import time
 
 
 class Terminal:
-    def __init__(self, binary, echo=False):
+    def __init__(self, binary, echo=False, before_exec=None):
+        """`before_exec`: called in the child just before the program runs
+        (to hand it a signal mask or disposition, for one)."""
         pid, fd = pty.fork()
         if pid == 0:
             try:
+                if before_exec:
+                    before_exec()
                 # Set in the child, before the program runs: set from the
                 # parent, it could come after the program's first output.
                 attrs = termios.tcgetattr(0)
@@ -33,10 +37,11 @@ class Terminal:
         self.screen = b""
         self.status = None
 
-    def read_for(self, seconds):
-        """Collect what reaches the screen during `seconds`."""
+    def read_until(self, done, seconds):
+        """Collect what reaches the screen until `done()` holds, nothing more
+        comes, or `seconds` have passed."""
         end = time.monotonic() + seconds
-        while (left := end - time.monotonic()) > 0:
+        while not done() and (left := end - time.monotonic()) > 0:
             ready, _, _ = select.select([self.fd], [], [], left)
             if not ready:
                 break
@@ -49,21 +54,25 @@ class Terminal:
             self.screen += chunk
         return self.screen
 
+    def read_for(self, seconds):
+        """Collect what reaches the screen during `seconds`."""
+        return self.read_until(lambda: False, seconds)
+
     def wait_for(self, text, seconds=5):
         """Read until `text` is on the screen; True if it arrived in time."""
-        end = time.monotonic() + seconds
-        while text not in self.screen and time.monotonic() < end:
-            ready, _, _ = select.select([self.fd], [], [], end - time.monotonic())
-            if not ready:
-                break
-            try:
-                chunk = os.read(self.fd, 4096)
-            except OSError:
-                break
-            if not chunk:
-                break
-            self.screen += chunk
+        self.read_until(lambda: text in self.screen, seconds)
         return text in self.screen
+
+    def settle(self, seconds=5):
+        """Wait until the program blocks reading the terminal, nothing more
+        coming; True if it did in time."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            shown = len(self.screen)
+            self.read_for(0.1)
+            if len(self.screen) == shown and self.waiting_for_input():
+                return True
+        return False
 
     def type(self, data):
         os.write(self.fd, data)

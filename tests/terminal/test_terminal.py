@@ -1,0 +1,225 @@
+"""A program on a real terminal: every question is on the screen while the
+program waits for its answer, through whole dialogues to their status; the
+reference dialogue gives a terminal the bytes and status a pipe gets, and
+so does a reading program's long run on a terminal that stops taking
+output for a while."""
+
+import signal
+import subprocess
+import termios
+import time
+import unittest
+
+from tests.programs import CUBESUM, DIGISORT, FRACTCALC, MIRRORWORD, ODDSQUARE, under_test
+from tests.terminal import stopped_job
+from tests.terminal.dialogue_steps import run_steps
+from tests.terminal.pty_harness import Terminal
+
+IUTF8 = getattr(termios, "IUTF8", 0o40000)  # Linux's value; older Pythons lack the name
+
+
+def written(steps):
+    return b"".join(shown for shown, _ in steps)
+
+
+def utf8_mode():
+    """The terminal in UTF-8 mode, as today's terminals are."""
+    attrs = termios.tcgetattr(0)
+    attrs[0] |= IUTF8
+    termios.tcsetattr(0, termios.TCSANOW, attrs)
+
+
+class TerminalTest(unittest.TestCase):
+    program = None  # the program a class is about; None: every program
+    reading = False  # about every program that reads its input
+
+    def setUp(self):
+        self.binary = under_test()[1]
+
+    def run_dialogue(self, steps, status=0, after=b"", before_exec=None):
+        """The steps on a fresh terminal, then the status, and the screen:
+        what the steps show, then `after`."""
+        terminal = Terminal(self.binary, before_exec=before_exec)
+        failures = run_steps(terminal, steps)
+        ended = terminal.finish()
+        self.assertFalse(failures, "\n".join(failures))
+        self.assertEqual(ended, status)
+        self.assertEqual(terminal.screen, written(steps) + after)
+
+
+class Reference(TerminalTest):
+    def test_reference_dialogue_as_through_a_pipe(self):
+        program = under_test()[0]
+        typed = program.typed_reference()
+        piped = subprocess.run([self.binary], input=typed, stdout=subprocess.PIPE, timeout=10)
+        terminal = Terminal(self.binary)
+        if typed:
+            # Typed once the program waits: its terminal settings are made by then.
+            end = time.monotonic() + 5
+            while not terminal.waiting_for_input() and time.monotonic() < end:
+                terminal.read_for(0.02)
+            terminal.type(typed)
+        status = terminal.finish()
+        self.assertEqual((status, terminal.screen), (piped.returncode, piped.stdout))
+
+
+class Cubesum(TerminalTest):
+    program = CUBESUM
+
+    def test_same_bytes_as_to_a_file(self):
+        self.run_dialogue([], after=CUBESUM.COMPLETE)
+
+
+class Mirrorword(TerminalTest):
+    program = MIRRORWORD
+
+    def test_two_sequences_then_n(self):
+        M = MIRRORWORD
+        self.run_dialogue([
+            (M.INTRO + M.PROMPT, b"abcba\n"),
+            (M.IS + M.AGAIN, b"y\n"),
+            (M.PROMPT, b"abca\n"),
+            (M.ISNOT + M.AGAIN, b"n\n"),
+        ], after=M.percent("50.00") + M.CLOSING)
+
+    def test_on_a_utf8_terminal(self):
+        M = MIRRORWORD
+        # (name, steps, written after the last step). Ctrl-D at a question
+        # ends the input: a line end closes the question's line first.
+        dialogues = [
+            ("Greek letters judged as letters", [
+                (M.INTRO + M.PROMPT, "ΑΝΝΑ\n".encode()),
+                (M.IS + M.AGAIN, b"y\n"),
+                (M.PROMPT, "ανναννανναννα\n".encode()),
+                (M.IS + M.AGAIN, b"y\n"),
+                (M.PROMPT, "αβ\n".encode()),
+                (M.ISNOT + M.AGAIN, b"y\n"),
+                (M.PROMPT, ("αβγδεζηθικ" * 2 + "λ\n").encode()),
+                (M.TOOLONG + M.AGAIN, b"n\n"),
+            ], M.percent("66.67") + M.CLOSING),
+            ("Ctrl-D at the repeat question", [
+                (M.INTRO + M.PROMPT, b"abba\n"),
+                (M.IS + M.AGAIN, b"\x04"),
+            ], b"\r\n" + M.percent("100.00") + M.CLOSING),
+            ("Ctrl-D at the sequence prompt", [
+                (M.INTRO + M.PROMPT, b"\x04"),
+            ], b"\r\n" + M.NONE + M.CLOSING),
+        ]
+        for name, steps, after in dialogues:
+            with self.subTest(name):
+                self.run_dialogue(steps, after=after, before_exec=utf8_mode)
+
+
+class Oddsquare(TerminalTest):
+    program = ODDSQUARE
+
+    def test_a_rejected_side_then_3(self):
+        O = ODDSQUARE
+        self.run_dialogue([
+            (O.INTRO, b"4\n"),
+            (O.ANSWERED + O.COMPLAINT, b"3\n"),
+        ], after=O.ANSWERED + O.square([4, 3, 8], [9, 5, 1], [2, 7, 6]))
+
+
+class Digisort(TerminalTest):
+    program = DIGISORT
+
+    def test_whole_dialogue(self):
+        D = DIGISORT
+        self.run_dialogue([
+            (D.INTRO + D.ASK_NUMBERS, b"30 10 20\r"),
+            (D.sorted_list([10, 20, 30], 3, 2) + D.REPEAT, b"N\r"),
+            (D.ASK_NUMBERS, b"9\r"),
+            (D.TWO_DIGITS + D.REPEAT, b"n\r"),
+            (D.CLOSING_QUESTION, b"n\r"),
+            (D.WRONG + D.CLOSING_QUESTION, b"y\r"),
+        ], after=D.CLOSING)
+
+    def test_break_key_at_the_repeat_question(self):
+        # 255 and no report: the screen holds only what came before.
+        D = DIGISORT
+        self.run_dialogue([(D.INTRO + D.ASK_NUMBERS, b"42\r"),
+                           (D.sorted_list([42], 0, 0) + D.REPEAT, b"\x03")], status=255)
+
+
+class Fractcalc(TerminalTest):
+    program = FRACTCALC
+
+    @staticmethod
+    def numbers_asked(first, answers):
+        """The four number prompts and the symbol prompt with their answers."""
+        return [(first + FRACTCALC.PROMPTS[0], answers[0])] + [
+            (prompt, answer) for prompt, answer in zip(FRACTCALC.PROMPTS[1:], answers[1:])]
+
+    def test_two_cycles_X_goes_on_x_ends(self):
+        F = FRACTCALC
+        self.run_dialogue(
+            self.numbers_asked(F.TITLE, [b"1\r", b"2\r", b"1\r", b"3\r", b"+\r"])
+            + [(b"\r\n" + F.shown(1, 2, "+", 1, 3, 5, 6) + F.EXIT_QUESTION, b"X\r")]
+            + self.numbers_asked(b"", [b"3\r", b"4\r", b"0\r", b"5\r", b"/\r"])
+            + [(b"\r\n" + F.REJECTED + F.EXIT_QUESTION, b"x\r")],
+            after=F.CLOSING)
+
+
+class StoppedTerminal(TerminalTest):
+    """A long run (some 50 KB of output, more than a pseudo-terminal holds
+    unread) on a terminal that is not read until the program is blocked
+    writing to it. Stopped and continued there, the screen holds exactly the
+    bytes of the same run into a pipe, and the status is 0; the break key
+    there gives 255, no report, and the start of those bytes up to the end
+    of a statement."""
+    reading = True
+    longMessage = False  # the screens are too long to show whole
+    OUTPUT = 50000
+    STOPS = [("SIGSTOP", signal.SIGSTOP), ("SIGTSTP (Ctrl-Z)", signal.SIGTSTP), ("SIGTTOU", signal.SIGTTOU)]
+
+    @classmethod
+    def setUpClass(cls):
+        program, binary = under_test()
+
+        def piped(cycles):
+            return subprocess.run([binary], input=program.typed_cycles(cycles),
+                                  stdout=subprocess.PIPE, timeout=30)
+        per_cycle = len(piped(2).stdout) - len(piped(1).stdout)
+        cls.typed = program.typed_cycles(cls.OUTPUT // per_cycle + 1)
+        cls.piped = piped(cls.OUTPUT // per_cycle + 1)
+
+    def test_stopped_and_continued(self):
+        self.assertEqual(self.piped.returncode, 0)
+        for name, stop in self.STOPS:
+            with self.subTest(name):
+                screen, status, failures = stopped_job.run_blocked(
+                    self.binary, self.typed, stopped_job.stop_and_continue(stop))
+                self.assertFalse(failures, "\n".join(failures))
+                self.assertEqual(status, 0)
+                piped = self.piped.stdout
+                at = next((i for i, (a, b) in enumerate(zip(screen, piped)) if a != b),
+                          min(len(screen), len(piped)))
+                self.assertEqual(screen, piped, f"{len(screen)} bytes on the screen, {len(piped)} "
+                                 f"into a pipe; from byte {at}: {screen[at:at + 50]!r} against "
+                                 f"{piped[at:at + 50]!r}")
+
+    def test_break_key_while_blocked(self):
+        ends, traced = stopped_job.statement_ends(self.binary, self.typed)
+        self.assertEqual((traced, max(ends)), (0, len(self.piped.stdout)), "the traced terminal run")
+        screen, status, failures = stopped_job.run_blocked(self.binary, self.typed, stopped_job.break_key)
+        self.assertFalse(failures, "\n".join(failures))
+        self.assertEqual(status, 255)
+        self.assertTrue(self.piped.stdout.startswith(screen),
+                        f"the screen is no start of the run's bytes: it ends {screen[-60:]!r}")
+        self.assertIn(len(screen), ends, f"the screen ends inside a statement: {screen[-60:]!r}")
+
+
+def load_tests(loader, tests, pattern):
+    """The tests of the program under test, and those of every program (or
+    of every reading program, when it reads)."""
+    program = under_test()[0]
+    suite = unittest.TestSuite()
+    for case in (Reference, Cubesum, Mirrorword, Oddsquare, Digisort, Fractcalc, StoppedTerminal):
+        if case.program in (None, program) and (program.reads or not case.reading):
+            suite.addTests(loader.loadTestsFromTestCase(case))
+    return suite
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,203 @@
+"""A program's Windows build on wine's console (a pseudo-terminal that wine
+presents as a console): the cases of its transcript table that a console
+can type (CONSOLE_CASES) typed line by line, each only once the program
+waits, so that a prompt that had not reached the screen before the read
+would show; and Ctrl-C at a prompt, with standard output the console and
+with it a pipe (where what the program wrote is still held, and must be
+written all the same).
+
+Wine draws the console on the terminal with escape sequences of its own (the
+cursor hidden and shown, a blank drawn as erase-and-move); they are read
+back into the bytes they stand for. The typed lines come back as the
+console's echo, which is taken out before the comparison; blanks at the end
+of a line, which a terminal does not show, are left out on both sides. Wine
+turns a typed Ctrl-Z line into an empty line, so the end of input cannot be
+typed here; the scripted raw reader's tests cover it."""
+
+import fcntl
+import os
+import pty
+import re
+import select
+import subprocess
+import termios
+import time
+import unittest
+
+from tests.programs import under_test
+from tests.transcripts import transcript
+from tests.windows.wine import PREFIX
+
+QUIET = 0.8  # no new bytes this long: the program waits for input
+REPORT = b"Runtime error"
+
+
+class Console:
+    def __init__(self, program):
+        pid, fd = pty.fork()
+        if pid == 0:
+            try:
+                attrs = termios.tcgetattr(0)
+                attrs[1] &= ~termios.OPOST  # the bytes exactly as wine writes them
+                termios.tcsetattr(0, termios.TCSANOW, attrs)
+                os.execv(PREFIX[0], [*PREFIX, program])
+            finally:
+                os._exit(127)
+        self.pid, self.fd, self.screen, self.status = pid, fd, b"", None
+
+    def settle(self, longest=15):
+        """Read until something new has come and then nothing for QUIET
+        seconds: the program waits for input. False once it has ended."""
+        end, seen = time.monotonic() + longest, len(self.screen)
+        while self.alive() and time.monotonic() < end:
+            wait = QUIET if len(self.screen) > seen else end - time.monotonic()
+            ready, _, _ = select.select([self.fd], [], [], max(wait, 0))
+            if not ready:
+                if len(self.screen) > seen:
+                    break
+                continue
+            try:
+                chunk = os.read(self.fd, 4096)
+            except OSError:
+                chunk = b""
+            if not chunk:
+                break
+            self.screen += chunk
+        return self.alive()
+
+    def alive(self):
+        if self.status is None:
+            pid, status = os.waitpid(self.pid, os.WNOHANG)
+            if pid:
+                self.status = os.waitstatus_to_exitcode(status)
+        return self.status is None
+
+    def finish(self, seconds=15):
+        """The exit status; the program is killed if it has not ended in time."""
+        end = time.monotonic() + seconds
+        while self.alive() and time.monotonic() < end:
+            self.settle(1)
+        if self.status is None:
+            os.kill(self.pid, 9)
+            os.waitpid(self.pid, 0)
+        return self.status
+
+
+def plain(drawn):
+    """The bytes that wine's drawing stands for."""
+    drawn = re.sub(rb"\x1b\[\?25[lh]", b"", drawn)
+    drawn = re.sub(rb"\x1b\[K\x1b\[(\d+)C", lambda m: b" " * int(m.group(1)), drawn)
+    drawn = re.sub(rb"\x1b\[K", b"", drawn)
+    return drawn.replace(b"\r\r\n", b"\r\n")  # a CR and a LF written apart
+
+
+def visible(screen):
+    """The screen without the blanks at the ends of lines."""
+    return re.sub(rb" +\r\n", b"\r\n", screen)
+
+
+def dialogue(program, case):
+    """Failures of one case typed at the console."""
+    console = Console(program)
+    cuts, typed = [], case.stdin.split(b"\n")[:-1]
+    for line in typed:
+        # A program that has written its report is ending: the lines after
+        # the one it stopped at are never read.
+        if not console.settle() or REPORT in console.screen:
+            break
+        cuts.append((len(console.screen), line))
+        os.write(console.fd, line + b"\r")
+    status = console.finish()
+    shown, at = b"", 0
+    for cut, line in cuts:
+        shown += plain(console.screen[at:cut])
+        # A prompt is on the screen before the read: what shows ends where a
+        # statement ends, not where a buffer happened to fill.
+        if not visible(shown).endswith((b": ", b"\r\n")):
+            return [f"before {line!r} was typed the screen ends with {shown[-40:]!r}"]
+        # The echo is the drawing of the typed line and its line end.
+        longest = min(len(console.screen), cut + 64 + 16 * len(line))
+        ends = [end for end in range(cut, longest + 1)
+                if visible(plain(console.screen[cut:end])) == visible(line + b"\r\n")]
+        if not ends:
+            return [f"the echo of {line!r} does not come first: {plain(console.screen[cut:])[:60]!r}"]
+        at = ends[-1]
+    shown += plain(console.screen[at:])
+    failures = []
+    if status != case.status:
+        failures.append(f"status {status}, expected {case.status}")
+    shown, expected = visible(shown), visible(case.stdout)
+    if shown != expected:
+        i = transcript.first_difference(shown, expected)
+        failures.append(f"screen differs at byte {i}\n    got      {shown[max(0, i - 40):i + 40]!r}"
+                        f"\n    expected {expected[max(0, i - 40):i + 40]!r}")
+    return failures
+
+
+def break_at_prompt(program):
+    """Ctrl-C while the program waits at its first prompt: 255, no report,
+    nothing written after the break. Also gives what the screen showed."""
+    console = Console(program)
+    if not console.settle():
+        return [f"ended before its first read, status {console.status}"], b""
+    before = plain(console.screen)
+    os.write(console.fd, b"\x03")
+    status = console.finish()
+    after = plain(console.screen)[len(before):].replace(b"^C", b"")
+    failures = []
+    if status != 255:
+        failures.append(f"status {status} after Ctrl-C, expected 255")
+    if REPORT in after or after.strip():
+        failures.append(f"wrote after Ctrl-C: {after!r}")
+    return failures, before
+
+
+def break_with_output_a_pipe(program, screen):
+    """Ctrl-C at the console while standard output is a pipe: 255, and the
+    bytes still held are written: the same as the console showed."""
+    if not screen:
+        return ["the console showed nothing to compare with"]
+    console, terminal = os.openpty()
+    run = subprocess.Popen([*PREFIX, program], stdin=terminal, stdout=subprocess.PIPE, stderr=terminal,
+                           start_new_session=True,
+                           preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+    os.close(terminal)
+    time.sleep(3)  # nothing shows while the output is held: give it time to start
+    os.write(console, b"\x03")
+    try:
+        written, _ = run.communicate(timeout=15)
+    except subprocess.TimeoutExpired:
+        run.kill()
+        written, _ = run.communicate()
+    os.close(console)
+    failures = []
+    if run.returncode != 255:
+        failures.append(f"status {run.returncode} after Ctrl-C, expected 255")
+    if visible(written) != visible(screen):
+        failures.append(f"wrote {written[-60:]!r}, the console showed {screen[-60:]!r}")
+    return failures
+
+
+class WineConsole(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.program, cls.binary = under_test()
+
+    def test_dialogues(self):
+        table = transcript.table(self.program)
+        cases = {case.name: case for case in table.CASES}
+        for name in table.CONSOLE_CASES:
+            with self.subTest(name):
+                failures = dialogue(self.binary, cases[name])
+                self.assertFalse(failures, "\n".join(failures))
+
+    def test_break_key_at_the_first_prompt(self):
+        failures, screen = break_at_prompt(self.binary)
+        self.assertFalse(failures, "\n".join(failures))
+        # Standard output a pipe: the same bytes as the console showed.
+        failures = break_with_output_a_pipe(self.binary, screen)
+        self.assertFalse(failures, "\n".join(failures))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,79 @@
+"""Real faults on a program's Windows build under wine: standard output on a
+full device, closed, and a pipe whose reader has gone; standard input
+closed; and the NUL device on both sides, which is no console."""
+
+import os
+import re
+import subprocess
+import tempfile
+import unittest
+
+from tests.programs import under_test
+from tests.windows.wine import PREFIX, windows_path
+
+REPORT = re.compile(rb"Runtime error (\d{3}) at [0-9A-F]{4}:[0-9A-F]{4}\.\r\n\Z")
+
+# Windows' errors for a write to a pipe nobody reads any more: ERROR_NO_DATA
+# on Windows, ERROR_PIPE_NOT_CONNECTED under wine, ERROR_BROKEN_PIPE too.
+CLOSEDPIPE = {232, 233, 109}
+
+
+def run(command, **kw):
+    kw.setdefault("stdin", subprocess.DEVNULL)
+    return subprocess.run(command, timeout=30, **kw)
+
+
+class WineFaults(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.program, cls.binary = under_test()
+        cls.command = [*PREFIX, cls.binary]
+        # What the program does when its input is empty: the yardstick for NUL.
+        cls.empty = run(cls.command, input=b"", stdout=subprocess.PIPE, stdin=None)
+
+    def test_stdout_on_a_full_disk(self):
+        with open("/dev/full", "wb") as full:
+            status = run(self.command, stdout=full).returncode
+        self.assertEqual(status, 112, "ERROR_DISK_FULL")
+
+    def test_stdout_closed(self):
+        status = run(["sh", "-c", 'exec "$0" "$1" >&-', *self.command]).returncode
+        self.assertEqual(status, 6, "ERROR_INVALID_HANDLE")
+
+    def test_stdout_a_pipe_with_no_reader(self):
+        read_end, write_end = os.pipe()
+        os.close(read_end)
+        try:
+            status = run(self.command, stdout=write_end).returncode
+        finally:
+            os.close(write_end)
+        self.assertIn(status, CLOSEDPIPE)
+
+    def test_stdin_closed(self):
+        # A program that reads fails with the error of its first read, and
+        # says so; one that reads nothing is not disturbed.
+        done = run(["sh", "-c", 'exec "$0" "$1" <&-', *self.command], stdout=subprocess.PIPE)
+        if not self.program.reads:
+            self.assertEqual((done.returncode, done.stdout), (0, self.empty.stdout))
+            return
+        found = REPORT.search(done.stdout)
+        self.assertIsNotNone(found, f"last bytes {done.stdout[-40:]!r}")
+        self.assertEqual(int(found.group(1)), done.returncode % 256)
+        self.assertNotIn(done.returncode, (0, 255))
+
+    def test_nul_device(self):
+        # A character device but no console: as input it ends at once, as
+        # output it takes everything, and the program runs as on files.
+        with tempfile.TemporaryDirectory() as folder:
+            out = os.path.join(folder, "out.txt")
+            line = f"{windows_path(self.binary)} < NUL > {windows_path(out)}"  # cmd: no quotes
+            status = run([*PREFIX, "cmd", "/c", line]).returncode
+            with open(out, "rb") as f:
+                written = f.read()
+        self.assertEqual((status, written), (self.empty.returncode, self.empty.stdout))
+        status = run([*PREFIX, "cmd", "/c", f"{windows_path(self.binary)} < NUL > NUL"]).returncode
+        self.assertEqual(status, self.empty.returncode)
+
+
+if __name__ == "__main__":
+    unittest.main()
