@@ -44,3 +44,7 @@ function(arithmeum_link_program target)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
 endfunction()
+
+# The build folder's path stays out of the objects (the debugging data
+# would name it), so that builds in two folders give the same binaries.
+add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=.)

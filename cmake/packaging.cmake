@@ -84,4 +84,7 @@ The static library, headers, CMake package and pkg-config file of the
 console layer that the Arithmeum programs talk to the terminal through:
 console files with their buffering, integer, character and fixed-point
 input and output, the run-time error report and exit statuses.")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack-options.cmake.in
+  ${PROJECT_BINARY_DIR}/cpack-options.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack-options.cmake)
 include(CPack)

@@ -26,6 +26,12 @@ need groff groff-base
 need valgrind valgrind
 need dpkg-deb dpkg
 need gzip gzip
+# The Debian packages: their dependencies, their check, their ELF headers.
+need dpkg-shlibdeps dpkg-dev
+need dpkg-buildflags dpkg-dev
+need lintian lintian
+need readelf binutils
+need cmp diffutils
 need /usr/include/gtest/gtest.h libgtest-dev
 need /usr/include/gmock/gmock.h libgmock-dev
 need /usr/include/benchmark/benchmark.h libbenchmark-dev

@@ -1,15 +1,17 @@
-"""Usage: deb_install.py CPACK CPACKCONFIG PROGRAM...
+"""Usage: deb_install.py DEBS VERSION PROGRAM...
 
-Build the Debian package of a build directory into a temporary directory,
-unpack it into a temporary root with dpkg-deb -x, and check what it holds:
-exactly the PROGRAMs under /usr/bin, each running the first case of its
-transcript table; every manual page under /usr/share/man, compressed, with
-the bytes of its source."""
+Unpack the package arithmeum from the folder DEBS into a temporary root
+with dpkg-deb -x, and check what it holds: exactly the PROGRAMs under
+/usr/bin, each running the first case of its transcript table; every
+manual page under /usr/share/man, compressed, with the bytes of its source
+and VERSION in its footer; the copyright file and the changelog; and a
+dependency on the C library alone."""
 
 import glob
 import gzip
 import importlib.util
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -32,20 +34,39 @@ def first_case(program):
     return cases.CASES[0]
 
 
-def build_and_unpack(cpack, config, tmp):
-    """The root the package unpacks into."""
-    done = subprocess.run([cpack, "--config", config, "-G", "DEB", "-B", tmp],
-                          capture_output=True, text=True)
-    debs = glob.glob(os.path.join(tmp, "*.deb"))
-    if done.returncode != 0 or len(debs) != 1:
-        sys.exit(f"FAIL cpack: status {done.returncode}, packages {debs}\n{done.stdout}{done.stderr}")
+def unpack(debs, version, tmp):
+    """The package's file and the root it unpacks into."""
+    deb = os.path.join(debs, f"arithmeum_{version}_amd64.deb")
+    if not os.path.exists(deb):
+        sys.exit(f"FAIL no {deb}; the folder holds {sorted(os.listdir(debs))}")
     root = os.path.join(tmp, "root")
-    subprocess.run(["dpkg-deb", "-x", debs[0], root], check=True)
-    print(f"unpacked {os.path.basename(debs[0])}")
-    return root
+    subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
+    print(f"unpacked {os.path.basename(deb)}")
+    return deb, root
 
 
-def page_failures(root):
+def field(deb, name):
+    return subprocess.run(["dpkg-deb", "-f", deb, name], capture_output=True,
+                          text=True, check=True).stdout.strip()
+
+
+def metadata_failures(deb, root):
+    failures = []
+    depends = field(deb, "Depends")
+    if not re.fullmatch(r"libc6 \(>= [0-9.]+\)", depends):
+        failures.append(f"Depends: {depends!r}, expected the C library alone, libc6 (>= VERSION)")
+    doc = os.path.join(root, "usr/share/doc/arithmeum")
+    with open(os.path.join(doc, "copyright"), encoding="utf-8") as f:
+        if not f.readline().startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"):
+            failures.append("copyright: not in the machine-readable format")
+    with gzip.open(os.path.join(doc, "changelog.gz"), "rt", encoding="utf-8") as f:
+        first = f.readline()
+    if not first.startswith(f"arithmeum ({field(deb, 'Version')}) "):
+        failures.append(f"changelog.gz: newest entry {first.strip()!r} is not the package's version")
+    return failures
+
+
+def page_failures(root, version):
     failures = []
     for source in sorted(glob.glob(os.path.join(PAGES, "*.[1-9]"))):
         page = os.path.basename(source)
@@ -54,8 +75,10 @@ def page_failures(root):
             failures.append(f"{page}: not installed as {installed}")
             continue
         with gzip.open(installed) as packed, open(source, "rb") as plain:
-            if packed.read() != plain.read():
-                failures.append(f"{page}: installed page differs from its source")
+            expected = re.sub(rb'^(\.TH .* "arithmeum)"', rb'\1 ' + version.encode() + b'"',
+                              plain.read(), count=1)
+            if packed.read() != expected:
+                failures.append(f"{page}: installed page differs from its source with version {version}")
     return failures
 
 
@@ -79,12 +102,13 @@ def program_failures(root, programs):
 
 
 def main():
-    cpack, config, *programs = sys.argv[1:]
+    debs, version, *programs = sys.argv[1:]
     with tempfile.TemporaryDirectory() as tmp:
-        root = build_and_unpack(cpack, config, tmp)
+        deb, root = unpack(debs, version, tmp)
         outside = sorted(set(os.listdir(root)) - {"usr"})
         failures = [f"installed outside /usr: {outside}"] if outside else []
-        failures += page_failures(root) + program_failures(root, programs)
+        failures += metadata_failures(deb, root) + page_failures(root, version)
+        failures += program_failures(root, programs)
     for failure in failures:
         print(f"FAIL {failure}")
     print(f"{'passed' if not failures else f'{len(failures)} failures'}")
