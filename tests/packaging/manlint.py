@@ -1,6 +1,7 @@
 """Usage: manlint.py PAGE - the page formats without a single groff warning,
-names itself the way whatis(1) reads it, and has the sections a page of its
-section needs."""
+names itself the way whatis(1) reads it, has the sections a page of its
+section needs, and never breaks the name of a page it refers to, such as
+oddsquare(1), across two lines with a hyphen at any usual width."""
 
 import os
 import re
@@ -22,6 +23,18 @@ try:
         failures.append(f"groff -ww -z -man: status {done.returncode}\n{done.stderr}")
 except FileNotFoundError:
     failures.append("groff is not installed")
+
+# A reference broken at a line end: "odd-" then "square(1)" on the next line.
+for width in (60, 64, 72, 78, 80):
+    try:
+        done = subprocess.run(["groff", "-man", "-Tascii", "-P-cbou", f"-rLL={width}n", path],
+                              capture_output=True, text=True)
+    except FileNotFoundError:
+        break
+    rendered = done.stdout.split("\n")
+    for above, below in zip(rendered, rendered[1:]):
+        if re.search(r"[a-z]-$", above) and re.match(r"\s*[a-z]+\([0-9]\)", below):
+            failures.append(f"at width {width}, a page name is hyphenated: {above.strip()!r} / {below.strip()!r}")
 
 with open(path, encoding="utf-8") as f:
     source = f.read().splitlines()
