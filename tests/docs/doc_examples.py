@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Usage: doc_examples.py DOCUMENT PROGRAM=BINARY...
 
 Every example session of a document (the README or a manual page) is what

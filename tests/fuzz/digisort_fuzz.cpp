@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // digisort's whole dialogue on arbitrary input (see dialogue_fuzz.h).
 #include "digisort.h"
 #include "dialogue_fuzz.h"

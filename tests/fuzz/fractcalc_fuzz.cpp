@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fractcalc's whole dialogue on arbitrary input (see dialogue_fuzz.h).
 #include "fractcalc.h"
 #include "dialogue_fuzz.h"

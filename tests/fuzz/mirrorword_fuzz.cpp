@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // mirrorword's whole dialogue on arbitrary input (see dialogue_fuzz.h).
 #include "mirrorword.h"
 #include "dialogue_fuzz.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // oddsquare's whole dialogue on arbitrary input (see dialogue_fuzz.h).
 #include "oddsquare.h"
 #include "dialogue_fuzz.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Usage: build_deb.py SOURCE WORK CC CXX
 
 Build the Debian packages as a packager would: a fresh configure of SOURCE

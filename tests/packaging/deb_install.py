@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Usage: deb_install.py DEBS VERSION PROGRAM...
 
 Unpack the package arithmeum from the folder DEBS into a temporary root

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Usage: hardening.py DEBS [STATIC-PROGRAM...]
 
 The programs of every package in the folder DEBS, and each STATIC-PROGRAM

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Usage: system_calls.py PROGRAM BINARY
 
 Runs each reference dialogue of PROGRAM under strace three ways: standard

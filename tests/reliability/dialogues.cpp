@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogues.h"
 
 #include "cubesum.h"

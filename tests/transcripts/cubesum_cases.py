@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 from transcript import Case, lines
 
 # The 24 lines of a complete run, in order.

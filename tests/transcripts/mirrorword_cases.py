@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 from transcript import Case, lines, typed
 
 INTRO = lines(
