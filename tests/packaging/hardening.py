@@ -5,7 +5,7 @@ The programs of every package in the folder DEBS, and each STATIC-PROGRAM
 of the plain build, are hardened as the build promises, read from their
 ELF headers with readelf: position-independent, full RELRO (a GNU_RELRO
 segment and immediate binding), and, in the packaged ones, the stack
-protector's failure symbol imported from the C library.
+protector's failure symbol and fortified calls imported from the C library.
 The packaged programs load the C library and nothing else (no C++ runtime
 or libgcc_s)."""
 
@@ -39,6 +39,8 @@ def failures_of(binary, packaged):
     symbols = readelf("--dyn-syms", binary) if packaged else ""
     if packaged and not re.search(r"\s__stack_chk_fail(@\S*)?(\s|$)", symbols, re.M):
         failures.append("no __stack_chk_fail: built without the stack protector")
+    if packaged and not re.search(r"\s__(?!stack_chk)\w+_chk(@\S*)?(\s|$)", symbols, re.M):
+        failures.append("no fortified call (__memcpy_chk and the like): built without _FORTIFY_SOURCE")
     if packaged:
         needed = re.findall(r"\(NEEDED\)\s+Shared library: \[(.*?)\]", dynamic)
         if not needed or not set(needed) <= C_LIBRARY:
