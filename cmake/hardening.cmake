@@ -15,7 +15,14 @@ if(NOT multiconfig AND NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CXX_FLAGS)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
 endif()
 
-if(ARITHMEUM_HARDEN)
+# The flags below are those of ELF systems (Linux and the like); elsewhere
+# (Windows, the web) a platform hardens in its own way or not at all.
+set(ARITHMEUM_HARDENED OFF)
+if(ARITHMEUM_HARDEN AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+  set(ARITHMEUM_HARDENED ON)
+endif()
+
+if(ARITHMEUM_HARDENED)
   # Position-independent code everywhere; executables link as PIE, except
   # those that link as static PIE (CMake's own PIE linking would append
   # -pie or -no-pie after -static-pie and undo it).
@@ -36,7 +43,7 @@ endif()
 # C library only, whose security updates then reach the programs; the C++
 # runtime the programs use is linked in.
 function(arithmeum_link_program target)
-  if(ARITHMEUM_STATIC AND ARITHMEUM_HARDEN)
+  if(ARITHMEUM_STATIC AND ARITHMEUM_HARDENED)
     set_target_properties(${target} PROPERTIES ARITHMEUM_STATIC_PIE ON)
     target_link_options(${target} PRIVATE -static-pie)
   elseif(ARITHMEUM_STATIC)

@@ -22,6 +22,7 @@ program changes, this test fails and says what to write instead."""
 
 import os
 import re
+import subprocess
 import sys
 import time
 
@@ -103,42 +104,51 @@ def line_of(session, index):
 
 
 def compare_lines(session, written, index):
-    """Match complete lines WRITTEN (bytes, each ended by CR LF) against the
-    session from line INDEX on; returns (failures, next index)."""
+    """Match the complete lines of WRITTEN (bytes, each ended by CR LF)
+    against the session from line INDEX on. Returns the failures, the
+    unfinished last line (bytes) and the index of the next session line."""
     pieces = written.split(b"\r\n")
-    complete, partial = pieces[:-1], pieces[-1]
-    for piece in complete:
+    for piece in pieces[:-1]:
         text = piece.decode("latin-1")
         if index >= len(session.lines):
             return [f"{line_of(session, index)}: the session ends here, but the program goes on "
-                    f"with the line {text!r}: add it"], index
+                    f"with the line {text!r}: add it"], b"", index
         if text != session.lines[index]:
             return [f"{line_of(session, index)}: the program writes {text!r}, "
-                    f"the document says {session.lines[index]!r}"], index
+                    f"the document says {session.lines[index]!r}"], b"", index
         index += 1
-    return partial, index
+    return [], pieces[-1], index
+
+
+def ending_failures(session, index, partial, status):
+    """What is wrong once the program has ended at session line INDEX."""
+    failures = []
+    if partial:
+        failures.append(f"{line_of(session, index)}: the program ends with {partial!r} and no line end")
+    elif index != len(session.lines):
+        failures.append(f"{line_of(session, index)}: the program has ended; the document goes on "
+                        f"with {session.lines[index:][:3]!r}")
+    if status != session.status:
+        failures.append(f"{session.where}: status {status}, the document says {session.status}")
+    return failures
 
 
 def run_terminal(session, binary):
+    """Returns the failures and the answers typed."""
     terminal = Terminal(binary, echo=True)
     index, seen, typed = 0, 0, []
     try:
         while True:
             ended = settle(terminal)
-            written = terminal.screen[seen:]
+            failures, partial, index = compare_lines(session, terminal.screen[seen:], index)
             seen = len(terminal.screen)
-            result, index = compare_lines(session, written, index)
-            if isinstance(result, list):
-                return result
-            prompt = result.decode("latin-1")
-            if ended:
-                if prompt:
-                    return [f"{line_of(session, index)}: the program ends with {prompt!r} and no line end"]
+            if failures or ended:
                 break
+            prompt = partial.decode("latin-1")
             if index >= len(session.lines) or not session.lines[index].startswith(prompt):
                 expected = session.lines[index] if index < len(session.lines) else "(the end)"
                 return [f"{line_of(session, index)}: the program asks {prompt!r} and waits, "
-                        f"the document says {expected!r}"]
+                        f"the document says {expected!r}"], typed
             answer = session.lines[index][len(prompt):]
             typed.append(answer)
             terminal.type(answer.encode("latin-1") + b"\n")
@@ -148,18 +158,13 @@ def run_terminal(session, binary):
             while len(terminal.screen) < seen + len(echo) and time.monotonic() < end:
                 terminal.read_for(0.02)
             if not terminal.screen[seen:].startswith(echo):
-                return [f"{line_of(session, index)}: the echo of {answer!r} did not come: {terminal.screen[seen:]!r}"]
+                return [f"{line_of(session, index)}: the echo of {answer!r} did not come, "
+                        f"the screen shows {terminal.screen[seen:]!r}"], typed
             seen += len(echo)
             index += 1
     finally:
         status = terminal.finish()
-    failures = []
-    if index != len(session.lines):
-        failures.append(f"{line_of(session, index)}: the program has ended; the document goes on "
-                        f"with {session.lines[index:][:3]!r}")
-    if status != session.status:
-        failures.append(f"{session.where}: status {status}, the document says {session.status}")
-    return failures, typed
+    return failures or ending_failures(session, index, partial, status), typed
 
 
 def printf_bytes(argument):
@@ -168,18 +173,9 @@ def printf_bytes(argument):
 
 
 def run_pipe(session, binary, stdin):
-    import subprocess
     done = subprocess.run([binary], input=stdin, stdout=subprocess.PIPE, timeout=10)
-    result, index = compare_lines(session, done.stdout, 0)
-    failures = result if isinstance(result, list) else []
-    if not failures and result:
-        failures.append(f"{line_of(session, index)}: the output ends with {result!r} and no line end")
-    if not failures and index != len(session.lines):
-        failures.append(f"{line_of(session, index)}: the program has ended; the document goes on "
-                        f"with {session.lines[index:][:3]!r}")
-    if done.returncode != session.status:
-        failures.append(f"{session.where}: status {done.returncode}, the document says {session.status}")
-    return failures
+    failures, partial, index = compare_lines(session, done.stdout, 0)
+    return failures or ending_failures(session, index, partial, done.returncode)
 
 
 def check_session(session, binaries, manual):
@@ -189,13 +185,10 @@ def check_session(session, binaries, manual):
         return [f"{session.where}: no program {program!r} to run"]
     if piped:
         return run_pipe(session, binaries[program], printf_bytes(piped.group(1)))
-    result = run_terminal(session, binaries[program])
-    if isinstance(result, list):
-        return result
-    failures, typed = result
-    if manual and [t for t in typed if t] != session.bold:
-        failures.append(f"{session.where}: typed {[t for t in typed if t]!r}, "
-                        f"the bold text is {session.bold!r}")
+    failures, typed = run_terminal(session, binaries[program])
+    answers = [t for t in typed if t]  # an empty answer (Enter) has no bold text
+    if manual and not failures and answers != session.bold:
+        failures.append(f"{session.where}: typed {answers!r}, the bold text is {session.bold!r}")
     return failures
 
 
