@@ -3,9 +3,10 @@
 
 The README's first steps on a machine with CMake and a C++ compiler alone:
 a plain configure (no preset) with GoogleTest and Python hidden from it
-says that the tests were left out, takes the compilers from CC and CXX,
-does not turn warnings into errors, and builds programs that run, linked
-statically as position-independent executables."""
+says that the tests were left out, takes the compilers from CC and CXX
+and the flags from CPPFLAGS, CXXFLAGS and LDFLAGS, does not turn warnings
+into errors, and builds programs that run, linked statically as
+position-independent executables."""
 
 import os
 import re
@@ -17,7 +18,9 @@ source, work, cc, cxx = sys.argv[1:]
 build = os.path.join(work, "build")
 shutil.rmtree(work, ignore_errors=True)
 env = {k: v for k, v in os.environ.items() if k not in ("CFLAGS", "CXXFLAGS", "CPPFLAGS", "LDFLAGS")}
-env.update(CC=cc, CXX=cxx)
+# Flags a packager might pass, each leaving a mark that can be looked for.
+env.update(CC=cc, CXX=cxx, CPPFLAGS="-DFROMCPPFLAGS", CXXFLAGS="-O2 -DFROMCXXFLAGS",
+           LDFLAGS="-Wl,--defsym=FROMLDFLAGS=0")
 failures = []
 
 
@@ -40,8 +43,12 @@ for variable, wanted in (("CMAKE_C_COMPILER", cc), ("CMAKE_CXX_COMPILER", cxx)):
     if not found or os.path.realpath(found.group(1)) != os.path.realpath(shutil.which(wanted) or wanted):
         failures.append(f"{variable} is {found and found.group(1)!r}, not CC/CXX's {wanted!r}")
 with open(os.path.join(build, "compile_commands.json")) as f:
-    if re.search(r"\s-Werror(\s|\"|$)", f.read()):
-        failures.append("warnings are errors in a plain build")
+    commands = f.read()
+if re.search(r"\s-Werror(\s|\"|$)", commands):
+    failures.append("warnings are errors in a plain build")
+for mark in ("-DFROMCPPFLAGS", "-DFROMCXXFLAGS"):
+    if mark not in commands:
+        failures.append(f"the compile commands lack {mark} of the packager's flags")
 run(["cmake", "--build", build, "-j4", "--target", "cubesum"])
 binary = os.path.join(build, "cubesum", "cubesum")
 done = subprocess.run([binary], capture_output=True)
@@ -50,6 +57,9 @@ if done.returncode != 0 or not done.stdout.startswith(b"\r\n\r\n\r\nKalos irthat
 described = subprocess.run(["readelf", "-h", "-d", binary], capture_output=True, text=True).stdout
 if "Position-Independent Executable" not in described or "(NEEDED)" in described:
     failures.append("cubesum is not a static position-independent executable")
+symbols = subprocess.run(["readelf", "-Ws", binary], capture_output=True, text=True).stdout
+if not re.search(r"\sFROMLDFLAGS$", symbols, re.M):
+    failures.append("the link did not take LDFLAGS (no symbol FROMLDFLAGS)")
 for failure in failures:
     print(f"FAIL {failure}")
 print("passed" if not failures else f"{len(failures)} failures")
