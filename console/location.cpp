@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // Locations in the run-time error report: the first group names the source
 // unit (the folder of the source file), the second is the source line.
 #include <cstring>

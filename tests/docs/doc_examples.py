@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 """Usage: doc_examples.py DOCUMENT PROGRAM=BINARY...
 
 Every example session of a document (the README or a manual page) is what

@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 """Real output faults on a real binary: stdout on a full device, stdout
 closed, stdout a pipe whose reader has gone. Usage: output_faults.py BINARY"""
 

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // digisort's whole dialogue on arbitrary input (see dialogue_fuzz.h).
 #include "digisort.h"
 #include "dialogue_fuzz.h"

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // fractcalc's whole dialogue on arbitrary input (see dialogue_fuzz.h).
 #include "fractcalc.h"
 #include "dialogue_fuzz.h"

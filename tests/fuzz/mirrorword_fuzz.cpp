@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // mirrorword's whole dialogue on arbitrary input (see dialogue_fuzz.h).
 #include "mirrorword.h"
 #include "dialogue_fuzz.h"

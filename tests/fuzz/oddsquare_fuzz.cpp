@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // oddsquare's whole dialogue on arbitrary input (see dialogue_fuzz.h).
 #include "oddsquare.h"
 #include "dialogue_fuzz.h"

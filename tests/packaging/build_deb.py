@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 """Usage: build_deb.py SOURCE WORK CC CXX
 
 Build the Debian packages as a packager would: a fresh configure of SOURCE

@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 """Usage: deb_install.py DEBS VERSION PROGRAM...
 
 Unpack the package arithmeum from the folder DEBS into a temporary root

@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 """Usage: hardening.py DEBS [STATIC-PROGRAM...]
 
 The programs of every package in the folder DEBS, and each STATIC-PROGRAM

@@ -1,5 +1,4 @@
 #!/bin/sh
-# SPDX-License-Identifier: MIT
 # Usage: lintian.sh DEBS - every .deb in the folder DEBS passes lintian with
 # no error and no warning (overrides, each with its reason, ship inside the
 # package under /usr/share/lintian/overrides).

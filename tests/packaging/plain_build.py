@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 """Usage: plain_build.py SOURCE WORK CC CXX
 
 The README's first steps on a machine with CMake and a C++ compiler alone:

@@ -1,5 +1,4 @@
 #!/bin/sh
-# SPDX-License-Identifier: MIT
 # Usage: reproducible.sh FIRST SECOND - two builds of the packages from one
 # commit, in two folders, are byte for byte the same; when they are not,
 # the members and files that differ are named.

@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 """Reference dialogues, statement by statement, for each program.
 
 The first dialogue of each reading program is long enough for a file or

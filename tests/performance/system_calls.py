@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 """Usage: system_calls.py PROGRAM BINARY
 
 Runs each reference dialogue of PROGRAM under strace three ways: standard

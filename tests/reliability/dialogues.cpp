@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "dialogues.h"
 
 #include "cubesum.h"

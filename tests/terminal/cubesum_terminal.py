@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 """cubesum on a real terminal: the same bytes as to a file, status 0."""
 
 import os

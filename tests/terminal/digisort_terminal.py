@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 """digisort on a real terminal: every question is on the screen while the
 program waits for its answer, through a whole dialogue to status 0; and the
 break key at a question ends it with status 255 and no report."""

@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 """fractcalc on a real terminal: every prompt is on the screen while the
 program waits for its answer; two cycles ("X" goes on, "x" ends), status 0."""
 

@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 """mirrorword on a real terminal: each prompt is on the screen while the
 program waits for the typed line; two sequences, then "n" and status 0."""
 

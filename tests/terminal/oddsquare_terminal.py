@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 """oddsquare on a real terminal: each prompt is on the screen while the
 program waits for the answer; a rejected side, then 3, then status 0."""
 

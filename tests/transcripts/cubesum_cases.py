@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 from transcript import Case, lines
 
 # The 24 lines of a complete run, in order.

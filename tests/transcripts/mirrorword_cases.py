@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 from transcript import Case, lines, typed
 
 INTRO = lines(

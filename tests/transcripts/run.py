@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 """Usage: run.py BINARY CASES.py - run a program's table of transcripts
 (CASES) and its property checks (CHECKS, where the file has them)."""
 
