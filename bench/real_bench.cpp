@@ -50,6 +50,7 @@ BENCHMARK(FIXEDTEXTOFPERCENTAGE);
 
 void WRITEFIXEDOFPERCENTAGE(benchmark::State& state)
 {
+    const PLATFORM* previous = PLATFORMINUSE;
     PLATFORMINUSE = &DISCARDING;
     STARTUP();
     REAL percentage = ONETHIRDPERCENT();
@@ -58,6 +59,8 @@ void WRITEFIXEDOFPERCENTAGE(benchmark::State& state)
         WRITEFIXED(OUTPUT, percentage, 5, 2);
         benchmark::ClobberMemory();
     }
+    // Put the real table back, so leaving main is no end of this run.
+    PLATFORMINUSE = previous;
 }
 BENCHMARK(WRITEFIXEDOFPERCENTAGE);
 

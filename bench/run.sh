@@ -1,9 +1,10 @@
 #!/bin/sh
 # Build the release preset (static) and the package preset (linked against
-# the C library, as the Debian package ships the programs), measure the
-# programs against their yardsticks and print the table of figures
-# (Markdown). Exits 1 if a target is missed. Each build's start-up is
-# measured against a C yardstick linked and hardened the same way.
+# the C library, as the Debian package ships the programs), each with the
+# benchmark tools, measure the programs against their yardsticks and print
+# the table of figures (Markdown). Exits 1 if a target is missed. Each
+# build's start-up is measured against a C yardstick linked and hardened
+# the same way.
 #
 #   sh bench/run.sh
 #
@@ -14,10 +15,10 @@ cd "$(dirname "$0")/.."
 STARTUP_RUNS=${STARTUP_RUNS:-2000}
 SCALE_RUNS=${SCALE_RUNS:-5}
 
-cmake --preset release >/dev/null
+cmake --preset release -DARITHMEUM_BENCH=ON >/dev/null
 cmake --build build/release --target cubesum mirrorword digisort \
   yardstick cat128 measure real_bench >/dev/null
-cmake --preset package >/dev/null
+cmake --preset package -DARITHMEUM_BENCH=ON >/dev/null
 cmake --build build/package --target cubesum yardstick >/dev/null
 BUILT=build/release
 PACKAGED=build/package

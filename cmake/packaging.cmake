@@ -2,8 +2,10 @@
 # (cpack -G DEB in a build directory; the package preset builds them).
 
 # One page per program in section 1, the console conventions in section 7.
-set(ARITHMEUM_MANPAGES
-  cubesum.1 fractcalc.1 digisort.1 oddsquare.1 mirrorword.1 arithmeum-console.7)
+set(ARITHMEUM_MANPAGES arithmeum-console.7)
+foreach(program ${ARITHMEUM_PROGRAMS})
+  list(APPEND ARITHMEUM_MANPAGES ${program}.1)
+endforeach()
 set(ARITHMEUM_CONTACT "Arithmeum developers <developers@arithmeum.example>")
 
 # gzip -9n, as Debian ships documents: -n leaves out name and time, so the
@@ -20,9 +22,10 @@ endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/debian-documents.cmake)
 
-# The pages take the version from the build: the footer's "arithmeum"
-# becomes "arithmeum <version>".
-foreach(page ${ARITHMEUM_MANPAGES})
+# A page, installed compressed with the files of COMPONENT. The pages take
+# the version from the build: the footer's "arithmeum" becomes
+# "arithmeum <version>".
+macro(arithmeum_install_page page component)
   set(source ${PROJECT_SOURCE_DIR}/man/${page})
   set(copy ${PROJECT_BINARY_DIR}/man/${page})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
@@ -31,7 +34,14 @@ foreach(page ${ARITHMEUM_MANPAGES})
   arithmeum_write_if_changed(${copy} "${text}")
   arithmeum_pack(${copy})
   string(REGEX MATCH "[0-9]$" section ${page})
-  install(FILES ${copy}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section} COMPONENT programs)
+  install(FILES ${copy}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section} COMPONENT ${component})
+endmacro()
+foreach(page ${ARITHMEUM_MANPAGES})
+  arithmeum_install_page(${page} programs)
+endforeach()
+# The library's pages (development.cmake) go with the development files.
+foreach(page ${ARITHMEUM_DEVELOPMENT_PAGES})
+  arithmeum_install_page(${page} development)
 endforeach()
 
 arithmeum_debian_copyright(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/doc/copyright)
@@ -40,13 +50,8 @@ arithmeum_pack(${PROJECT_BINARY_DIR}/doc/changelog)
 add_custom_target(documents ALL DEPENDS ${packed_documents})
 
 # Each package carries the copyright file and the changelog in its own
-# folder under /usr/share/doc. The development package exists once the
-# `development` component has files of its own.
-get_cmake_property(components COMPONENTS)
-set(packages programs)
-if(development IN_LIST components)
-  list(APPEND packages development)
-endif()
+# folder under /usr/share/doc.
+set(packages programs development)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME arithmeum)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME arithmeum-dev)
 foreach(component ${packages})
@@ -80,10 +85,13 @@ their digits (cubesum).")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "console dialogue library of the Arithmeum programs
-The static library, headers, CMake package and pkg-config file of the
-console layer that the Arithmeum programs talk to the terminal through:
-console files with their buffering, integer, character and fixed-point
-input and output, the run-time error report and exit statuses.")
+The development files of the console layer that the Arithmeum programs
+talk to the terminal through, for programs of the same kind: the static
+library, its headers, a CMake package (Arithmeum::console), a pkg-config
+file (arithmeum-console) and the manual page arithmeum-console(3). It
+gives console files with their buffering, integer, character and
+fixed-point input and output, the run-time error report and exit
+statuses.")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack-options.cmake.in
   ${PROJECT_BINARY_DIR}/cpack-options.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack-options.cmake)

@@ -4,18 +4,16 @@
 // ENDSTATEMENT or SKIPLINE, then IOCHECK. A failing operation only records its
 // code in INOUTRES; the next IOCHECK stops the program with the report line.
 #pragma once
+#if __cplusplus < 201703L
+#error "the console library needs C++17 or later (-std=c++17)"
+#endif
 #include <cstdint>
 #include <string_view>
 
 #include "real.h"
+#include "stop.h"
 #include "text.h"
 #include "where.h"
-
-// A location as the report writes it: source unit, then source line.
-struct LOCATION {
-    uint16_t UNIT;
-    uint16_t LINE;
-};
 
 extern int16_t INOUTRES;   // 0, or the code of the first failed operation
 extern int16_t EXITCODE;   // the status the process will exit with
@@ -43,16 +41,14 @@ bool TOKENFOUND();
 bool CHARFOUND();
 
 // Program frame.
-void STARTUP();
+// STARTUP also sees to it that leaving main without ENDPROGRAM ends the
+// program as ENDPROGRAM(0) would.
+void STARTUP(WHERE where = WHERE());
 void IOCHECK(WHERE where = WHERE());
 [[noreturn]] void ENDPROGRAM(int16_t status, WHERE where = WHERE());
-[[noreturn]] void ERRORSTOP(int16_t code, WHERE where = WHERE());
-[[noreturn]] void ERRORSTOPAT(int16_t code, LOCATION where);
+// ERRORSTOP and ERRORSTOPAT: stop.h.
 
 // 16-bit division that stops with code 200 instead of trapping: a divisor
 // of 0, or -32768 divided by -1. Truncates toward zero.
 int16_t INTDIV(int16_t a, int16_t b, WHERE where = WHERE());
 int16_t INTMOD(int16_t a, int16_t b, WHERE where = WHERE());
-
-// The location a source position stands for in the report.
-LOCATION LOCATIONOF(const WHERE& where);

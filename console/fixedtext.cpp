@@ -4,7 +4,7 @@
 
 #include "console.h"
 #include "field.h"
-#include "real.h"
+#include "realformat.h"
 
 namespace {
 
@@ -20,35 +20,26 @@ struct DIGITS {
     uint8_t at(int i) const { return i < DIGITCOUNT ? D[i] : 0; }
 };
 
-bool ISNEGATIVE(REAL r)
-{
-    return r.BYTES[0] != 0 && (r.BYTES[5] & 0x80) != 0;
-}
-
 // a (1 <= a < 10) as a fixed-point number with 44 fraction bits: its 40-bit
 // significand moved into place, which is exact.
 uint64_t FIXEDPOINT(REAL a)
 {
-    uint64_t significand = 0;
-    for (int i = 5; i >= 1; --i)
-        significand = significand << 8 | a.BYTES[i];
-    significand |= uint64_t{1} << 39;
-    int shift = a.BYTES[0] - 168 + FRACTIONBITS;
-    return significand << shift;
+    UNPACKED u = UNPACK(a);
+    return u.SIGNIFICAND << (u.EXPONENT - EXPONENTBIAS + FRACTIONBITS);
 }
 
 DIGITS TWELVEDIGITS(REAL r)
 {
     DIGITS digits{};
-    if (r.BYTES[0] == 0)
+    if (ISZERO(r))
         return digits;
-    int b = r.BYTES[0] - 128; // 2^(b-1) <= |r| < 2^b
+    UNPACKED u = UNPACK(r);
+    int b = u.EXPONENT - EXPONENTBIAS + SIGNIFICANDBITS; // 2^(b-1) <= |r| < 2^b
     // 77/256 is just below log10(2); >> on a negative value floors.
     int e10 = (77 * b + 5) >> 8;
     if (e10 == -39)
         e10 = -38;
-    REAL a = r;
-    a.BYTES[5] &= 0x7F;
+    REAL a = PACK(false, u.EXPONENT, u.SIGNIFICAND); // |r|
     if (e10 > 0)
         a = REALDIVIDE(a, POWEROFTEN(e10));
     else

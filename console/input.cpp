@@ -3,7 +3,6 @@
 #include "layer.h"
 #include "platform.h"
 
-TEXT INPUT;
 
 static bool INPUTHASENDED;  // a read request has delivered nothing
 static bool LASTTOKENFOUND; // the last READINT found a token
@@ -56,7 +55,7 @@ static uint16_t OPENINPUT(TEXT& file)
     file.STREAM = 0;
     file.TRANSFEROP = REFILL;
     file.FLUSHOP = nullptr;
-    file.CLOSEOP = [](TEXT&) -> uint16_t { return 0; }; // stream 0 stays open
+    file.CLOSEOP = KEEPSTREAMOPEN;
     return 0;
 }
 

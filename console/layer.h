@@ -4,11 +4,12 @@
 
 #include "text.h"
 
-// Store a non-zero operation result into INOUTRES.
+// The records' own file (textfile.cpp): store a non-zero operation result
+// into INOUTRES; bind a record to its standard stream (all fields at their
+// start values); the close of a standard stream, which stays open.
 void KEEPRESULT(uint16_t result);
-
-// Bind a record to its standard stream (all fields at their start values).
 void BINDTEXT(TEXT& file, TEXTOP open);
+uint16_t KEEPSTREAMOPEN(TEXT& file);
 
 void OPENFORWRITING(TEXT& file);
 void CLOSEFORWRITING(TEXT& file);

@@ -6,15 +6,6 @@
 #include "layer.h"
 #include "platform.h"
 
-TEXT OUTPUT;
-
-// Any non-zero result of an operation replaces the pending result.
-void KEEPRESULT(uint16_t result)
-{
-    if (result != 0)
-        INOUTRES = static_cast<int16_t>(result);
-}
-
 // The write-out: hand every buffered byte to the platform in one request.
 // An empty buffer makes no request. Returns the count taken or the negated
 // failure code.
@@ -45,12 +36,6 @@ static uint16_t FILEWRITEOUT(TEXT& file)
     return taken < count ? 101 : 0;
 }
 
-static uint16_t KEEPSTREAMOPEN(TEXT& file)
-{
-    (void)file; // streams 0 to 4 belong to the platform and stay open
-    return 0;
-}
-
 static uint16_t OPENOUTPUT(TEXT& file)
 {
     file.STREAM = 1;
@@ -59,20 +44,6 @@ static uint16_t OPENOUTPUT(TEXT& file)
     file.FLUSHOP = terminal ? TERMINALWRITEOUT : nullptr;
     file.CLOSEOP = KEEPSTREAMOPEN;
     return 0;
-}
-
-void BINDTEXT(TEXT& file, TEXTOP open)
-{
-    file.STREAM = 0;
-    file.MODE = MODECLOSED;
-    file.CAPACITY = TEXTCAPACITY;
-    file.NEXTPOS = 0;
-    file.FILLED = 0;
-    file.NAME[0] = '\0';
-    file.OPENOP = open;
-    file.TRANSFEROP = nullptr;
-    file.FLUSHOP = nullptr;
-    file.CLOSEOP = nullptr;
 }
 
 void OPENFORWRITING(TEXT& file)

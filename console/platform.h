@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "stop.h"
+
 struct PLATFORM {
     // One read request of at most `max` bytes: the count delivered (0 at the
     // end of input), or the negated failure code for INOUTRES.
@@ -26,7 +28,11 @@ struct PLATFORM {
 extern const PLATFORM POSIXPLATFORM;
 extern const PLATFORM* PLATFORMINUSE;
 
-// Called by the platform when the break key arrives during a request: ends
-// the program with status 255 and no report. Returns (and the request goes
-// on) only when the program is already ending.
+// What the platform calls back into the layer.
+// The break key arrived during a request: ends the program with status 255
+// and no report. Returns (and the request goes on) only when the program is
+// already ending.
 void BREAKKEY();
+// The integer division trap fired: stops the program with 200 at `where`,
+// which the platform makes of what the trap tells (the faulting address).
+[[noreturn]] void DIVISIONTRAP(LOCATION where);

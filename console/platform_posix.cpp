@@ -7,7 +7,6 @@
 #include <csignal>
 #include <unistd.h>
 
-#include "console.h"
 #include "lineends.h"
 #include "platform.h"
 
@@ -109,7 +108,7 @@ static void ONBREAK(int)
 static void ONDIVISIONTRAP(int, siginfo_t* info, void*)
 {
     auto address = reinterpret_cast<uintptr_t>(info->si_addr);
-    ERRORSTOPAT(200, {static_cast<uint16_t>(address >> 16), static_cast<uint16_t>(address)});
+    DIVISIONTRAP({static_cast<uint16_t>(address >> 16), static_cast<uint16_t>(address)});
 }
 
 static void POSIXARMEVENTS()

@@ -1,5 +1,7 @@
 // The program frame: start-up, the I/O check, the end sequence and the
 // run-time error report.
+#include <cstdlib>
+
 #include "console.h"
 #include "layer.h"
 #include "platform.h"
@@ -12,18 +14,43 @@ const PLATFORM* PLATFORMINUSE = &POSIXPLATFORM;
 
 static bool ENDING;           // the end sequence has begun
 static LOCATION NORMALEND;    // where ENDPROGRAM was called
+static LOCATION STARTEDAT;    // where STARTUP was called
+static const PLATFORM* STARTEDON; // the platform table STARTUP ran on
 
 static bool ISNONE(LOCATION where)
 {
     return where.UNIT == 0 && where.LINE == 0;
 }
 
-void STARTUP()
+[[noreturn]] static void ENDSEQUENCE();
+
+// A program that leaves main (or calls exit) without ENDPROGRAM ends here as
+// ENDPROGRAM(0) would, with STARTUP's statement as its location, instead of
+// losing what OUTPUT still holds. A run that has ended, or that ran on a
+// table that is no longer in use (a test's), is none of this process's.
+static void ENDWITHOUTENDPROGRAM()
 {
+    if (ENDING || PLATFORMINUSE != STARTEDON)
+        return;
+    EXITCODE = 0;
+    ERRORADDR = {0, 0};
+    NORMALEND = STARTEDAT;
+    ENDSEQUENCE();
+}
+
+void STARTUP(WHERE where)
+{
+    // Once per process; the C library keeps its first handlers in static
+    // slots, so this allocates nothing and makes no system call.
+    static bool ATEXITSET;
+    if (!ATEXITSET)
+        ATEXITSET = std::atexit(ENDWITHOUTENDPROGRAM) == 0;
     INOUTRES = 0;
     EXITCODE = 0;
     ERRORADDR = {0, 0};
     ENDING = false;
+    STARTEDAT = LOCATIONOF(where);
+    STARTEDON = PLATFORMINUSE;
     RESETINPUT();
     PLATFORMINUSE->ARMEVENTS();
     OPENFORREADING(INPUT);
@@ -61,7 +88,7 @@ static void WRITEREPORT()
         PLATFORMINUSE->WRITE(OUTPUT.STREAM, byte, 1);
 }
 
-[[noreturn]] static void ENDSEQUENCE()
+static void ENDSEQUENCE()
 {
     ENDING = true;
     CLOSEFORREADING(INPUT);
@@ -91,6 +118,11 @@ void ERRORSTOPAT(int16_t code, LOCATION where)
     EXITCODE = code;
     ERRORADDR = where;
     ENDSEQUENCE();
+}
+
+void DIVISIONTRAP(LOCATION where)
+{
+    ERRORSTOPAT(200, where);
 }
 
 void ERRORSTOP(int16_t code, WHERE where)

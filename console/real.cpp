@@ -5,64 +5,17 @@
 
 #include <bit>
 
-#include "console.h"
+#include "realformat.h"
+#include "stop.h"
 
 namespace {
 
 using WIDE = unsigned __int128;
 
-constexpr uint64_t HIDDENBIT = uint64_t{1} << 39;
-constexpr uint64_t SIGNIFICANDLIMIT = uint64_t{1} << 40;
-constexpr uint8_t SIGNBIT = 0x80;
-// The value is m * 2^(e - EXPONENTBIAS).
-constexpr int32_t EXPONENTBIAS = 168;
+constexpr uint64_t SIGNIFICANDLIMIT = uint64_t{1} << SIGNIFICANDBITS;
 constexpr int32_t LARGESTEXPONENT = 255;
 
 constexpr REAL ZERO{};
-
-struct UNPACKED {
-    bool NEGATIVE;
-    int32_t EXPONENT;     // the field e, 1..255
-    uint64_t SIGNIFICAND; // m = 2^39 + f
-};
-
-bool ISZERO(REAL x)
-{
-    return x.BYTES[0] == 0;
-}
-
-// The six bytes as the low 48 bits of a word, byte 0 lowest, whatever the
-// host's own byte order.
-uint64_t WORDOF(REAL x)
-{
-    const uint8_t* b = x.BYTES;
-    return uint64_t{b[0]} | uint64_t{b[1]} << 8 | uint64_t{b[2]} << 16 | uint64_t{b[3]} << 24 |
-           uint64_t{b[4]} << 32 | uint64_t{b[5]} << 40;
-}
-
-REAL REALOF(uint64_t word)
-{
-    REAL x;
-    x.BYTES[0] = static_cast<uint8_t>(word);
-    x.BYTES[1] = static_cast<uint8_t>(word >> 8);
-    x.BYTES[2] = static_cast<uint8_t>(word >> 16);
-    x.BYTES[3] = static_cast<uint8_t>(word >> 24);
-    x.BYTES[4] = static_cast<uint8_t>(word >> 32);
-    x.BYTES[5] = static_cast<uint8_t>(word >> 40);
-    return x;
-}
-
-UNPACKED UNPACK(REAL x)
-{
-    uint64_t fraction = WORDOF(x) >> 8;
-    return {(fraction >> 39) != 0, x.BYTES[0], (fraction & (HIDDENBIT - 1)) | HIDDENBIT};
-}
-
-REAL PACK(bool negative, int32_t exponent, uint64_t significand)
-{
-    return REALOF(static_cast<uint64_t>(exponent) | (significand - HIDDENBIT) << 8 |
-                  uint64_t{negative} << 47);
-}
 
 // Ordered as |x| is: the exponent field first, then the significand.
 uint64_t MAGNITUDE(REAL x)
@@ -84,7 +37,7 @@ int BITLENGTH(WIDE v)
 // must hold every bit down to that one, and may have lost the bits below.
 REAL R40(bool negative, WIDE value, int32_t scale, const WHERE& where)
 {
-    int drop = BITLENGTH(value) - 40;
+    int drop = BITLENGTH(value) - SIGNIFICANDBITS;
     uint64_t significand;
     if (drop <= 0) {
         significand = static_cast<uint64_t>(value) << -drop;
@@ -157,9 +110,8 @@ REAL REALMULTIPLY(REAL x, REAL y, WHERE where)
 
 int REALCOMPARE(REAL x, REAL y)
 {
-    // A zero counts as not negative.
-    bool xnegative = !ISZERO(x) && (x.BYTES[5] & SIGNBIT) != 0;
-    bool ynegative = !ISZERO(y) && (y.BYTES[5] & SIGNBIT) != 0;
+    bool xnegative = ISNEGATIVE(x);
+    bool ynegative = ISNEGATIVE(y);
     if (xnegative != ynegative)
         return xnegative ? -1 : 1;
     uint64_t xmagnitude = MAGNITUDE(x);

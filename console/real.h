@@ -20,8 +20,6 @@ REAL REALDIVIDE(REAL x, REAL y, WHERE where = WHERE());
 REAL REALMULTIPLY(REAL x, REAL y, WHERE where = WHERE());
 // -1, 0 or 1 as x is less than, equal to or greater than y.
 int REALCOMPARE(REAL x, REAL y);
-REAL REALTIMESTEN(REAL x);
-REAL POWEROFTEN(int n);
 
 // The fixed-point text of r with `decimals` places (at most 52 bytes) into
 // `text`; returns its length. WRITEFIXED writes it in a field.

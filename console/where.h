@@ -1,19 +1,25 @@
 // Where a statement stands in the source, taken by default from the caller.
 //
-// The compiler fills in the caller's file and line through the defaulted
-// constructor arguments (std::source_location would do the same, but not
-// every compiler this builds with has it).
+// The compiler fills in the caller's line through a defaulted constructor
+// argument (std::source_location would do the same, but not every compiler
+// this builds with has it). The unit comes the same way from CONSOLE_UNIT,
+// which the build defines for each program's sources (a program outside
+// this tree sets it in one line, e.g. -DCONSOLE_UNIT=0x0101); a source
+// built without it is unit 0000.
 #pragma once
 #include <cstdint>
 
+#ifndef CONSOLE_UNIT
+#define CONSOLE_UNIT 0x0000
+#endif
+
 struct WHERE {
-    const char* SOURCEFILE;
+    uint16_t SOURCEUNIT;
     uint32_t SOURCELINE;
 
-    constexpr WHERE(const char* file = __builtin_FILE(), uint32_t line = __builtin_LINE())
-        : SOURCEFILE(file), SOURCELINE(line)
+    // explicit: a number passed by mistake is never taken for a location.
+    explicit constexpr WHERE(uint16_t unit = CONSOLE_UNIT, uint32_t line = __builtin_LINE())
+        : SOURCEUNIT(unit), SOURCELINE(line)
     {
     }
-    constexpr const char* file_name() const { return SOURCEFILE; }
-    constexpr uint32_t line() const { return SOURCELINE; }
 };

@@ -1,16 +1,11 @@
 #include "cubesum.h"
 
 #include <console.h>
+#include <dialogue.h>
 
 static int16_t P[10]; // P[k] = k*k*k
 static uint8_t A, B, C, I;
 static int16_t X;
-
-static void LINE(std::string_view text)
-{
-    WRITETEXT(OUTPUT, text);
-    ENDLINE(OUTPUT);
-}
 
 void CUBESUM()
 {

@@ -1,6 +1,7 @@
 #include "digisort.h"
 
 #include <console.h>
+#include <dialogue.h>
 
 constexpr int16_t MAX = 20;
 
@@ -19,18 +20,6 @@ static int32_t ARITHMOS;    // the number just read, before it is judged
 static bool TELOSGRAMMIS;   // the line-end test just made
 static bool TELOSEISODOU;   // the input ended before this line gave a number
 
-static void LINE(std::string_view text)
-{
-    WRITETEXT(OUTPUT, text);
-    ENDLINE(OUTPUT);
-}
-
-static void PROMPT(std::string_view text)
-{
-    WRITETEXT(OUTPUT, text);
-    ENDSTATEMENT(OUTPUT);
-}
-
 // "(text) MAX (text)": the two messages that name the limit as a number.
 static void NAMINGMAX(std::string_view before, std::string_view after)
 {
@@ -40,11 +29,6 @@ static void NAMINGMAX(std::string_view before, std::string_view after)
 }
 
 // The READINT just made found no number because the input has ended.
-static bool NONUMBER()
-{
-    return INPUTENDED() && !TOKENFOUND();
-}
-
 static void ANTALLAGI(int8_t& FIRST, int8_t& SECOND)
 {
     int8_t TEMPORARY = FIRST;

@@ -1,6 +1,7 @@
 #include "fractcalc.h"
 
 #include <console.h>
+#include <dialogue.h>
 
 // The numbers as READINT returned them: one outside 16 bits is kept whole,
 // so that the cycle can refuse it instead of working with a cut value.
@@ -11,18 +12,6 @@ static int64_t A, P;
 static int64_t I, J; // the greatest-common-divisor loop
 static uint8_t TEL;  // the operation symbol
 static uint8_t EXIT; // the answer to the exit question
-
-static void LINE(std::string_view text)
-{
-    WRITETEXT(OUTPUT, text);
-    ENDLINE(OUTPUT);
-}
-
-static void PROMPT(std::string_view text)
-{
-    WRITETEXT(OUTPUT, text);
-    ENDSTATEMENT(OUTPUT);
-}
 
 // One line of the stacked display: three numbers in five columns each.
 static void FIELDS(int64_t first, int64_t second, int64_t third)
@@ -43,11 +32,6 @@ static void BARS(uint8_t symbol)
 }
 
 // The READINT just made found no number because the input has ended.
-static bool NONUMBER()
-{
-    return INPUTENDED() && !TOKENFOUND();
-}
-
 static bool FITS16(int64_t value)
 {
     return value >= -32768 && value <= 32767;

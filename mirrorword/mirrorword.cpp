@@ -2,6 +2,10 @@
 
 #include <console.h>
 
+// The stems the dialogue's words are written from, each followed by its ending.
+constexpr std::string_view SYMBOLOAKOLOUTHI = "symboloakolouthi"; // a, on
+constexpr std::string_view PALINDROMIK = "palindromik";           // i, es
+
 static uint8_t S[21];        // S[1..L]: the current sequence
 static int8_t L;             // 0 empty line, 1..20 a sequence, 21 too long
 static int32_t PAL, MIPAL;   // sequences judged palindromic and not, over the run
@@ -25,11 +29,11 @@ void MIRRORWORD()
     STARTUP();
     PAL = 0;
     MIPAL = 0;
-    WRITETEXT(OUTPUT, "Auto to programma elegxei an mia "); WRITETEXT(OUTPUT, "symboloakolouthi"); WRITECHAR(OUTPUT, 'a'); ENDLINE(OUTPUT); IOCHECK();
-    WRITETEXT(OUTPUT, "TO POLY 20 XARAKTHRON einai "); WRITETEXT(OUTPUT, "palindromik"); WRITETEXT(OUTPUT, "i ."); ENDLINE(OUTPUT); IOCHECK();
+    WRITETEXT(OUTPUT, "Auto to programma elegxei an mia "); WRITETEXT(OUTPUT, SYMBOLOAKOLOUTHI); WRITECHAR(OUTPUT, 'a'); ENDLINE(OUTPUT); IOCHECK();
+    WRITETEXT(OUTPUT, "TO POLY 20 XARAKTHRON einai "); WRITETEXT(OUTPUT, PALINDROMIK); WRITETEXT(OUTPUT, "i ."); ENDLINE(OUTPUT); IOCHECK();
 
     do {
-        WRITETEXT(OUTPUT, "Dose mia "); WRITETEXT(OUTPUT, "symboloakolouthi"); WRITETEXT(OUTPUT, "a : "); ENDSTATEMENT(OUTPUT); IOCHECK();
+        WRITETEXT(OUTPUT, "Dose mia "); WRITETEXT(OUTPUT, SYMBOLOAKOLOUTHI); WRITETEXT(OUTPUT, "a : "); ENDSTATEMENT(OUTPUT); IOCHECK();
 
         // Up to 20 characters of the line into S; a 21st only makes L 21.
         L = 0;
@@ -50,7 +54,7 @@ void MIRRORWORD()
         SKIPLINE(INPUT); IOCHECK();
 
         if (L == 0) {
-            WRITETEXT(OUTPUT, "Midenikou mikous "); WRITETEXT(OUTPUT, "symboloakolouthi"); WRITETEXT(OUTPUT, "a ??"); ENDLINE(OUTPUT); IOCHECK();
+            WRITETEXT(OUTPUT, "Midenikou mikous "); WRITETEXT(OUTPUT, SYMBOLOAKOLOUTHI); WRITETEXT(OUTPUT, "a ??"); ENDLINE(OUTPUT); IOCHECK();
         }
         if (L >= 1 && L <= 20) {
             // One comparison more than there are mirror pairs: the middle
@@ -62,14 +66,14 @@ void MIRRORWORD()
                     ++ISA;
             if (ISA == M) {
                 PAL = PLUSONE(PAL);
-                WRITETEXT(OUTPUT, "H "); WRITETEXT(OUTPUT, "symboloakolouthi"); WRITETEXT(OUTPUT, "a einai "); WRITETEXT(OUTPUT, "palindromik"); WRITETEXT(OUTPUT, "i ."); ENDLINE(OUTPUT); IOCHECK();
+                WRITETEXT(OUTPUT, "H "); WRITETEXT(OUTPUT, SYMBOLOAKOLOUTHI); WRITETEXT(OUTPUT, "a einai "); WRITETEXT(OUTPUT, PALINDROMIK); WRITETEXT(OUTPUT, "i ."); ENDLINE(OUTPUT); IOCHECK();
             } else {
                 MIPAL = PLUSONE(MIPAL);
-                WRITETEXT(OUTPUT, "H "); WRITETEXT(OUTPUT, "symboloakolouthi"); WRITETEXT(OUTPUT, "a DEN einai "); WRITETEXT(OUTPUT, "palindromik"); WRITETEXT(OUTPUT, "i ."); ENDLINE(OUTPUT); IOCHECK();
+                WRITETEXT(OUTPUT, "H "); WRITETEXT(OUTPUT, SYMBOLOAKOLOUTHI); WRITETEXT(OUTPUT, "a DEN einai "); WRITETEXT(OUTPUT, PALINDROMIK); WRITETEXT(OUTPUT, "i ."); ENDLINE(OUTPUT); IOCHECK();
             }
         }
 
-        WRITETEXT(OUTPUT, "Alli "); WRITETEXT(OUTPUT, "symboloakolouthi"); WRITETEXT(OUTPUT, "a ? (y/n) : "); ENDSTATEMENT(OUTPUT); IOCHECK();
+        WRITETEXT(OUTPUT, "Alli "); WRITETEXT(OUTPUT, SYMBOLOAKOLOUTHI); WRITETEXT(OUTPUT, "a ? (y/n) : "); ENDSTATEMENT(OUTPUT); IOCHECK();
         APANT = READCHAR(INPUT); SKIPLINE(INPUT); IOCHECK();
         // No answer came, the input has ended: that ends the cycles as "n" does.
         if (!CHARFOUND())
@@ -77,9 +81,13 @@ void MIRRORWORD()
     } while (APANT != 'n' && APANT != 'N');
 
     if (JUDGED() == 0) {
-        WRITETEXT(OUTPUT, "De dothike "); WRITETEXT(OUTPUT, "symboloakolouthi"); WRITETEXT(OUTPUT, "a !"); ENDLINE(OUTPUT); IOCHECK();
+        WRITETEXT(OUTPUT, "De dothike "); WRITETEXT(OUTPUT, SYMBOLOAKOLOUTHI); WRITETEXT(OUTPUT, "a !"); ENDLINE(OUTPUT); IOCHECK();
     } else {
-        WRITEFIXED(OUTPUT, REALMULTIPLY(REALDIVIDE(INTTOREAL(PAL), INTTOREAL(JUDGED())), INTTOREAL(100)), 5, 2); WRITETEXT(OUTPUT, " % "); WRITETEXT(OUTPUT, "ton "); WRITETEXT(OUTPUT, "symboloakolouthi"); WRITETEXT(OUTPUT, "on pou eisixthisan einai "); WRITETEXT(OUTPUT, "palindromik"); WRITETEXT(OUTPUT, "es ."); ENDLINE(OUTPUT); IOCHECK();
+        // The percentage of palindromes among the judged sequences.
+        WRITEFIXED(OUTPUT, REALMULTIPLY(REALDIVIDE(INTTOREAL(PAL), INTTOREAL(JUDGED())), INTTOREAL(100)), 5, 2);
+        WRITETEXT(OUTPUT, " % "); WRITETEXT(OUTPUT, "ton "); WRITETEXT(OUTPUT, SYMBOLOAKOLOUTHI);
+        WRITETEXT(OUTPUT, "on pou eisixthisan einai "); WRITETEXT(OUTPUT, PALINDROMIK); WRITETEXT(OUTPUT, "es .");
+        ENDLINE(OUTPUT); IOCHECK();
     }
     ENDLINE(OUTPUT); IOCHECK();
     WRITETEXT(OUTPUT, "Orvane, 25-2-2000."); ENDLINE(OUTPUT); IOCHECK();

@@ -1,6 +1,7 @@
 #include "oddsquare.h"
 
 #include <console.h>
+#include <dialogue.h>
 
 static int16_t D;        // the accepted side length
 static int16_t P[10][10]; // P[row][column], rows and columns 1..D
@@ -8,12 +9,6 @@ static int16_t I, J;     // current row (1 = top) and column (1 = leftmost)
 static uint8_t X;        // the number being placed, 1..D*D
 static bool TELOS;       // a side length has been accepted
 static int32_t ANSWER;   // the value read, judged whole before it is kept
-
-static void LINE(std::string_view text)
-{
-    WRITETEXT(OUTPUT, text);
-    ENDLINE(OUTPUT);
-}
 
 // Is X / D, as a REAL quotient, one of the whole numbers 1.0 to 8.0?
 static bool WHOLEQUOTIENT()

@@ -12,6 +12,7 @@
 #include "console.h"
 #include "layer.h"
 #include "real.h"
+#include "realformat.h"
 #include "scripted_platform.h"
 
 namespace {

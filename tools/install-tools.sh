@@ -26,6 +26,7 @@ need groff groff-base
 need valgrind valgrind
 need dpkg-deb dpkg
 need gzip gzip
+need pkg-config pkgconf
 # The Debian packages: their dependencies, their check, their ELF headers.
 need dpkg-shlibdeps dpkg-dev
 need dpkg-buildflags dpkg-dev

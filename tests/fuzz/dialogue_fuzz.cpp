@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "reliability/report_line.h"
+#include "report_line.h"
 #include "scripted_platform.h"
 
 namespace {

@@ -1,7 +1,11 @@
 """A large input streamed into mirrorword or digisort: the program's peak
 resident memory must not grow with the input.
 
-Usage: constant_memory.py BINARY --mib N [--small-mib M] [--growth-kib K]
+Under CTest the program is the one under test and ARITHMEUM_MIB the larger
+size; by hand:
+
+    python3 -m tests.reliability.constant_memory PROGRAM BINARY --mib N [--small-mib M] [--growth-kib K]
+
 Runs the program on M MiB and on N MiB of dialogue (long lines that it
 reads through and throws away, and short cycles it answers) streamed
 through a pipe, output to /dev/null, and fails when the larger run's peak
@@ -13,6 +17,9 @@ import os
 import subprocess
 import sys
 import time
+import unittest
+
+from tests.programs import under_test
 
 MIB = 1 << 20
 
@@ -35,10 +42,9 @@ def high_water_kib(pid):
     raise RuntimeError("no VmHWM")
 
 
-def peak_rss_kib(binary, mib):
+def peak_rss_kib(name, binary, mib):
     """Stream `mib` MiB into the program: (exit status, peak RSS in KiB, seconds).
     The peak is taken once the stream is in, before the closing answers."""
-    name = os.path.basename(binary)
     block, ending = BLOCKS[name], ENDINGS[name]
     start = time.monotonic()
     child = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL)
@@ -54,25 +60,37 @@ def peak_rss_kib(binary, mib):
     return child.wait(), peak, time.monotonic() - start
 
 
+def growth_failures(name, binary, small_mib, mib, growth_kib):
+    failures = []
+    runs = {}
+    for size in (small_mib, mib):
+        status, rss, seconds = peak_rss_kib(name, binary, size)
+        runs[size] = rss
+        print(f"{name}: {size} MiB in {seconds:.1f} s, status {status}, peak RSS {rss} KiB")
+        if status != 0:
+            failures.append(f"{size} MiB: status {status}")
+    growth = runs[mib] - runs[small_mib]
+    if growth > growth_kib:
+        failures.append(f"peak RSS grew by {growth} KiB from {small_mib} to {mib} MiB")
+    return failures
+
+
+class ConstantMemory(unittest.TestCase):
+    def test_peak_does_not_grow_with_the_input(self):
+        program, binary = under_test()
+        failures = growth_failures(program.name, binary, 2, int(os.environ.get("ARITHMEUM_MIB", "64")), 256)
+        self.assertFalse(failures, "\n".join(failures))
+
+
 def main():
     parser = argparse.ArgumentParser()
+    parser.add_argument("program", choices=sorted(BLOCKS))
     parser.add_argument("binary")
     parser.add_argument("--mib", type=int, default=1024)
     parser.add_argument("--small-mib", type=int, default=2)
     parser.add_argument("--growth-kib", type=int, default=256)
     args = parser.parse_args()
-    failures = []
-    runs = {}
-    for mib in (args.small_mib, args.mib):
-        status, rss, seconds = peak_rss_kib(args.binary, mib)
-        runs[mib] = rss
-        print(f"{os.path.basename(args.binary)}: {mib} MiB in {seconds:.1f} s, "
-              f"status {status}, peak RSS {rss} KiB")
-        if status != 0:
-            failures.append(f"{mib} MiB: status {status}")
-    growth = runs[args.mib] - runs[args.small_mib]
-    if growth > args.growth_kib:
-        failures.append(f"peak RSS grew by {growth} KiB from {args.small_mib} to {args.mib} MiB")
+    failures = growth_failures(args.program, args.binary, args.small_mib, args.mib, args.growth_kib)
     for failure in failures:
         print("FAIL", failure)
     sys.exit(1 if failures else 0)

@@ -1,6 +1,7 @@
 // A reference dialogue for every program: the routine, its unit in the
 // report's location, and the answer lines a user types, which reach the
-// layer as one terminal line each, ended by CR LF.
+// layer as one terminal line each, ended by CR LF. The build makes the table
+// from the test suite's program module (reference_dialogues.py).
 #pragma once
 #include <cstdint>
 #include <string>

@@ -7,10 +7,14 @@ with 0 only), write nothing on stderr (so no sanitizer report), write output
 no larger than OUTPUTPERBYTE times its input plus OUTPUTCONSTANT, and end
 its output with the report line exactly when it exits 106.
 
-Usage: stress.py BINARY [--count N] [--seed S] [--save-dir DIR]
-       stress.py BINARY --replay FILE...
-The environment variable ARITHMEUM_STRESS_SEED, when set, takes the place
-of the seed given.
+Under CTest (python3 -m unittest tests.reliability.stress) the program is
+the one under test, the seed the build's own (ARITHMEUM_STRESS_BUILD_SEED)
+unless ARITHMEUM_STRESS_SEED is set, and failing inputs are saved to
+ARITHMEUM_STRESS_SAVE_DIR. By hand:
+
+    python3 -m tests.reliability.stress PROGRAM BINARY [--count N] [--seed S] [--save-dir DIR]
+    python3 -m tests.reliability.stress PROGRAM BINARY --replay FILE...
+
 A failing input is saved to the save folder with its seed and index, and
 the line to replay it is printed.
 """
@@ -25,6 +29,9 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
+
+from tests.programs import PROGRAMS, under_test
 
 OUTPUTPERBYTE = 300  # a cycle answered by a single byte writes under 300 bytes
 OUTPUTCONSTANT = 4096  # introduction, the largest square, the closing lines
@@ -102,16 +109,12 @@ def answer_sequence(rng):
     return rng.choice([half, half + half[::-1], half + b"c" + half[::-1], b"z" * rng.choice([20, 21, 10000])])
 
 
-DIALOGUES = {
-    "fractcalc": [answer_number] * 4 + [answer_letter, answer_letter],
-    "digisort": [answer_numbers, answer_letter],
-    "oddsquare": [answer_number],
-    "mirrorword": [answer_sequence, answer_letter],
-}
+ANSWERS = {"number": answer_number, "numbers": answer_numbers, "letter": answer_letter,
+           "sequence": answer_sequence}
 
 
 def dialogue_shaped(rng, program):
-    answers = DIALOGUES.get(program, [answer_number, answer_letter])
+    answers = [ANSWERS[kind] for kind in program.answers or ("number", "letter")]
     hostility = rng.uniform(0, 0.1)
     lines = []
     for cycle in range(rng.randint(1, 30)):
@@ -122,6 +125,7 @@ def dialogue_shaped(rng, program):
 
 
 def generate(program, seed, index):
+    """The input `index` of the `seed` for `program` (an entry of PROGRAMS)."""
     rng = random.Random(f"{seed}:{index}")
     kind = rng.random()
     if kind < 0.4:
@@ -158,9 +162,9 @@ def run(binary, data, as_pipe):
     return done.returncode, done.stdout, done.stderr, time.monotonic() - start
 
 
-def faults(binary, data, as_pipe):
+def faults(program, binary, data, as_pipe):
     """What is wrong with one run, and how long it took."""
-    reads_numbers = os.path.basename(binary) != "mirrorword"
+    reads_numbers = program.numbers or not program.reads
     status, out, err, seconds = run(binary, data, as_pipe)
     found = []
     if status == "hung":
@@ -179,38 +183,30 @@ def faults(binary, data, as_pipe):
 
 
 def check_generated(job):
-    binary, seed, index = job
-    data = generate(os.path.basename(binary), seed, index)
-    found, seconds, written, status = faults(binary, data, as_pipe=index % 2 == 1)
+    name, binary, seed, index = job
+    program = PROGRAMS[name]
+    data = generate(program, seed, index)
+    found, seconds, written, status = faults(program, binary, data, as_pipe=index % 2 == 1)
     return index, found, seconds, len(data), written, status
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("binary")
-    parser.add_argument("--count", type=int, default=2000)
-    parser.add_argument("--seed", default="7")
-    parser.add_argument("--save-dir", default=tempfile.gettempdir())
-    parser.add_argument("--replay", nargs="*")
-    args = parser.parse_args()
-    args.seed = os.environ.get("ARITHMEUM_STRESS_SEED", args.seed)
-    binary = os.path.abspath(args.binary)
-    name = os.path.basename(binary)
+def replay(program, binary, paths):
+    """The failures of the saved inputs at `paths`, each as a file and a pipe."""
+    failures = []
+    for path in paths:
+        with open(path, "rb") as f:
+            data = f.read()
+        for as_pipe in (False, True):
+            found, _, _, _ = faults(program, binary, data, as_pipe)
+            failures += [f"{path} [stdin {'pipe' if as_pipe else 'file'}]: {fault}" for fault in found]
+    return failures
 
-    if args.replay:
-        failed = 0
-        for path in args.replay:
-            with open(path, "rb") as f:
-                data = f.read()
-            for as_pipe in (False, True):
-                found, _, _, _ = faults(binary, data, as_pipe)
-                for fault in found:
-                    failed += 1
-                    print(f"FAIL {path} [stdin {'pipe' if as_pipe else 'file'}]: {fault}")
-        sys.exit(1 if failed else 0)
 
-    jobs = [(binary, args.seed, i) for i in range(args.count)]
+def stress(program, binary, seed, count, save_dir):
+    """The failures of `count` generated inputs; prints a summary line."""
+    jobs = [(program.name, binary, seed, i) for i in range(count)]
     workers = min(4, os.cpu_count() or 1)
+    failures = []
     failed = 0
     slowest = 0
     statuses = {}
@@ -224,18 +220,46 @@ def main():
             if not found:
                 continue
             failed += 1
-            os.makedirs(args.save_dir, exist_ok=True)
-            saved = os.path.join(args.save_dir, f"{name}-seed{args.seed}-{index}.bin")
+            os.makedirs(save_dir, exist_ok=True)
+            saved = os.path.join(save_dir, f"{program.name}-seed{seed}-{index}.bin")
             with open(saved, "wb") as f:
-                f.write(generate(name, args.seed, index))
-            for fault in found:
-                print(f"FAIL seed {args.seed} input {index}: {fault}")
-            print(f"    replay: {sys.argv[0]} {binary} --replay {saved}")
-    print(f"{name}: {args.count - failed} of {args.count} inputs passed (seed {args.seed}); "
+                f.write(generate(program, seed, index))
+            failures += [f"seed {seed} input {index}: {fault}" for fault in found]
+            failures.append(f"    replay: python3 -m tests.reliability.stress {program.name} {binary} "
+                            f"--replay {saved}")
+    print(f"{program.name}: {count - failed} of {count} inputs passed (seed {seed}); "
           f"statuses {dict(sorted(statuses.items(), key=str))}; "
           f"most output beyond {OUTPUTCONSTANT} bytes per input byte {per_byte:.1f}; "
           f"slowest run {slowest:.3f} s")
-    sys.exit(1 if failed else 0)
+    return failures
+
+
+class Stress(unittest.TestCase):
+    def test_seeded_inputs(self):
+        program, binary = under_test()
+        seed = os.environ.get("ARITHMEUM_STRESS_SEED", os.environ.get("ARITHMEUM_STRESS_BUILD_SEED", "7"))
+        save_dir = os.environ.get("ARITHMEUM_STRESS_SAVE_DIR", tempfile.gettempdir())
+        failures = stress(program, os.path.abspath(binary), seed, 2000, save_dir)
+        self.assertFalse(failures, "\n".join(failures))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program", choices=sorted(PROGRAMS))
+    parser.add_argument("binary")
+    parser.add_argument("--count", type=int, default=2000)
+    parser.add_argument("--seed", default=os.environ.get("ARITHMEUM_STRESS_SEED", "7"))
+    parser.add_argument("--save-dir", default=tempfile.gettempdir())
+    parser.add_argument("--replay", nargs="*")
+    args = parser.parse_args()
+    program, binary = PROGRAMS[args.program], os.path.abspath(args.binary)
+    if args.replay:
+        failures = replay(program, binary, args.replay)
+    else:
+        failures = stress(program, binary, args.seed, args.count, args.save_dir)
+    for failure in failures:
+        print("FAIL", failure)
+    sys.exit(1 if failures else 0)
 
 
 if __name__ == "__main__":

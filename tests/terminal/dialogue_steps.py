@@ -36,9 +36,3 @@ def run_steps(terminal, steps):
         terminal.type(answer)
     return []
 
-
-def report(failures):
-    for failure in failures:
-        print("FAIL", failure)
-    print(f"{0 if failures else 1} passed, {1 if failures else 0} failed")
-    return 1 if failures else 0

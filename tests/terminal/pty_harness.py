@@ -33,10 +33,11 @@ class Terminal:
         self.screen = b""
         self.status = None
 
-    def read_for(self, seconds):
-        """Collect what reaches the screen during `seconds`."""
+    def read_until(self, done, seconds):
+        """Collect what reaches the screen until `done()` holds, nothing more
+        comes, or `seconds` have passed."""
         end = time.monotonic() + seconds
-        while (left := end - time.monotonic()) > 0:
+        while not done() and (left := end - time.monotonic()) > 0:
             ready, _, _ = select.select([self.fd], [], [], left)
             if not ready:
                 break
@@ -49,20 +50,13 @@ class Terminal:
             self.screen += chunk
         return self.screen
 
+    def read_for(self, seconds):
+        """Collect what reaches the screen during `seconds`."""
+        return self.read_until(lambda: False, seconds)
+
     def wait_for(self, text, seconds=5):
         """Read until `text` is on the screen; True if it arrived in time."""
-        end = time.monotonic() + seconds
-        while text not in self.screen and time.monotonic() < end:
-            ready, _, _ = select.select([self.fd], [], [], end - time.monotonic())
-            if not ready:
-                break
-            try:
-                chunk = os.read(self.fd, 4096)
-            except OSError:
-                break
-            if not chunk:
-                break
-            self.screen += chunk
+        self.read_until(lambda: text in self.screen, seconds)
         return text in self.screen
 
     def type(self, data):

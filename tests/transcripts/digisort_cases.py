@@ -2,37 +2,13 @@
 the two questions and their answers, the 106 stop and the end of input at
 each kind of read."""
 
-import os
+from tests.programs import DIGISORT
+from tests.transcripts.transcript import Case, typed
 
-from transcript import Case, lines, typed
-
-SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                      "digisort", "digisort.cpp")
-
-INTRO = lines("Dose mou thetikous dipsifious akeraious",
-              "(oxi pano apo 20 sinolika arithmous)") + b"kai ego tha tous taksinomiso."
-# Each cycle begins with a line end: in the first it ends the line above.
-ASK_NUMBERS = b"\r\n" + lines("Dose tous arithmous se mia grammi",
-                              "xorizomenous metaksi tous me keno :")
-TOO_MANY = lines("OXI PANO APO 20 SINOLIKA ARITHMOUS")
-TWO_DIGITS = lines("Oloi oi arithmoi prepei na einai dipsifioi!")
-NO_NUMBERS = lines("Pollous arithmous pliktrologises!")
-REPEAT = b"\r\nThes na epanalabeis ti diadikasia? (y/n) : "
-CLOSING_QUESTION = b"\r\nEimai o kaliteros programmatistis? (y/n) : "
-WRONG = lines("Mallon ekanes kapoio lathos. Ksanaprospathise.",
-              "Prepei na sigkentrotheis pio poli.")
-CLOSING = b"\r\n" + lines("To ksero. De xreiazotan na mou to peis esi.",
-                          "",
-                          "Orvane, 27-2-2000.",
-                          "Euxaristo gia tin epibebaiosi oti eimai THE BEST !!!!!")
-
-
-def sorted_list(numbers, comparisons, exchanges):
-    """The sorted numbers in fields of three, then the two counts."""
-    return lines("Oi arithmoi taksinomimenoi einai :",
-                 "".join(f"{n:3}" for n in numbers),
-                 f"Arithmos sigkriseon :  {comparisons}",
-                 f"Arithmos metatheseon:  {exchanges}")
+INTRO, ASK_NUMBERS, REPEAT = DIGISORT.INTRO, DIGISORT.ASK_NUMBERS, DIGISORT.REPEAT
+TOO_MANY, TWO_DIGITS, NO_NUMBERS = DIGISORT.TOO_MANY, DIGISORT.TWO_DIGITS, DIGISORT.NO_NUMBERS
+CLOSING_QUESTION, WRONG, CLOSING = DIGISORT.CLOSING_QUESTION, DIGISORT.WRONG, DIGISORT.CLOSING
+sorted_list, report = DIGISORT.sorted_list, DIGISORT.report
 
 
 def cycle(result):
@@ -44,14 +20,6 @@ def dialogue(*results, wrong_answers=0):
     once more for each wrong answer."""
     return (INTRO + b"".join(cycle(r) for r in results)
             + (CLOSING_QUESTION + WRONG) * wrong_answers + CLOSING_QUESTION + CLOSING)
-
-
-def report(code, source_text):
-    """The report line for the IOCHECK on the only source line holding `source_text`."""
-    with open(SOURCE) as f:
-        found = [n for n, line in enumerate(f, 1) if source_text in line]
-    assert len(found) == 1, f"{source_text!r} on lines {found}"
-    return f"Runtime error {code:03d} at 0004:{found[0]:04X}.\r\n".encode()
 
 
 def numbers(*values):

@@ -1,21 +1,12 @@
 """fractcalc: exact results, every rejection, the answers that end or go on,
 the 106 stop and the end of input at each of its six reads."""
 
-import os
+from tests.programs import FRACTCALC
+from tests.transcripts.transcript import Case, typed
 
-from transcript import Case, lines, typed
-
-SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                      "fractcalc", "fractcalc.cpp")
-
-TITLE = lines("Arithmitikes prakseis me klasmata", "-" * 33)
-PROMPTS = [
-    b"Doste ton arithmiti tou protou klasmatos     : ",
-    b"Doste ton paronomasti tou protou klasmatos   : ",
-    b"Doste ton arithmiti tou deuterou klasmatos   : ",
-    b"Doste ton paronomasti tou deuterou klasmatos : ",
-    b"Doste to simbolo tis arithmitikis praksis    : ",
-]
+TITLE, PROMPTS, REJECTED = FRACTCALC.TITLE, FRACTCALC.PROMPTS, FRACTCALC.REJECTED
+EXIT_QUESTION, CLOSING = FRACTCALC.EXIT_QUESTION, FRACTCALC.CLOSING
+shown, report = FRACTCALC.shown, FRACTCALC.report
 
 
 def asked(count):
@@ -24,24 +15,6 @@ def asked(count):
 
 
 ASKED = asked(5)
-REJECTED = lines("MH APODEKTA DEDOMENA - H PRAKSH DEN MPOREI NA GINEI")
-EXIT_QUESTION = b"\r\n" + lines(
-    "Gia eksodo apo to programma patiste <x> kai meta <enter>.",
-    "An thelete na sinexisete patiste 2 fores <enter>.")
-CLOSING = b"\r\n" + lines(
-    "Orvane, 11-12-99.",
-    "",
-    "Elpiso na sas enthousiase to proto mou programma!!!",
-    "Euxaristo pou to dokimasate!!!",
-    "Na me ksanaprotimisete!!!",
-    "", "", "")
-
-
-def shown(a1, p1, symbol, a2, p2, a, p):
-    """The stacked display: numbers right-aligned in five columns."""
-    return lines(f"{a1:>5}   {a2:>5}   {a:>5}",
-                 f"----- {symbol} ----- = -----",
-                 f"{p1:>5}   {p2:>5}   {p:>5}")
 
 
 def cycle(result):
@@ -51,14 +24,6 @@ def cycle(result):
 
 def dialogue(*results):
     return TITLE + b"".join(cycle(r) for r in results) + CLOSING
-
-
-def report(code, source_text):
-    """The report line for the IOCHECK on the only source line holding `source_text`."""
-    with open(SOURCE) as f:
-        found = [n for n, line in enumerate(f, 1) if source_text in line]
-    assert len(found) == 1, f"{source_text!r} on lines {found}"
-    return f"Runtime error {code:03d} at 0005:{found[0]:04X}.\r\n".encode()
 
 
 # (first numerator, first denominator, symbol, second numerator, second

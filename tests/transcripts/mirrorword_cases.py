@@ -1,24 +1,12 @@
-from transcript import Case, lines, typed
+"""mirrorword: every verdict, the percentages, the answers that go on or end,
+long and empty lines, the end of input and the byte 26."""
 
-INTRO = lines(
-    "Auto to programma elegxei an mia symboloakolouthia",
-    "TO POLY 20 XARAKTHRON einai palindromiki .",
-)
-PROMPT = b"Dose mia symboloakolouthia : "
-AGAIN = b"Alli symboloakolouthia ? (y/n) : "
+from tests.programs import MIRRORWORD
+from tests.transcripts.transcript import Case, typed
 
-# What a sequence line gets between the prompt and the repeat question.
-IS = lines("H symboloakolouthia einai palindromiki .")
-ISNOT = lines("H symboloakolouthia DEN einai palindromiki .")
-EMPTY = lines("Midenikou mikous symboloakolouthia ??")
-TOOLONG = lines("TO POLY 20 XARAKTHRON !!")
-
-NONE = lines("De dothike symboloakolouthia !")
-CLOSING = lines("", "Orvane, 25-2-2000.", "Allo ena fantastiko programma!!! (psonio!!!!!)")
-
-
-def percent(text):
-    return lines(f"{text} % ton symboloakolouthion pou eisixthisan einai palindromikes .")
+INTRO, PROMPT, AGAIN = MIRRORWORD.INTRO, MIRRORWORD.PROMPT, MIRRORWORD.AGAIN
+IS, ISNOT, EMPTY, TOOLONG = MIRRORWORD.IS, MIRRORWORD.ISNOT, MIRRORWORD.EMPTY, MIRRORWORD.TOOLONG
+NONE, CLOSING, percent = MIRRORWORD.NONE, MIRRORWORD.CLOSING, MIRRORWORD.percent
 
 
 def dialogue(verdicts, result, ended_at_prompt=False):

@@ -1,56 +1,13 @@
-import os
+"""oddsquare: every side, every rejection, the 106 stop, the end of input
+and the byte 26; the larger squares checked as magic squares."""
+
 import re
 
-from transcript import Case, lines, run_binary, typed
+from tests.programs import ODDSQUARE
+from tests.transcripts.transcript import Case, run_binary, typed
 
-INTRO = lines(
-    "",
-    "Welcome to Arithmeum !!!",
-    'Tora tha sas ftiakso "Magika Tetragona" !!!',
-    'Dustuxos mporo na ftiakso "Magika Tetragona"',
-    "me mikos pleuras MONO monopsifio mono arithmo.",
-    "(den eimai oute ego teleios !!!)",
-    "To MONO pragma pou thelo apo esas einai to mikos tis pleuras",
-) + b"tou magikou tetragonou pou epithumeite, to opoio einai : "
-
-# The line end written after every answer: it ends the prompt's line.
-ANSWERED = b"\r\n"
-
-COMPLAINT = lines(
-    "Prospatheis na me mperdepseis;",
-    "Dose mou sosta dedomena gia na mi tsakothoume tora.",
-    "Thelo MONOPSHFIO MONO ARITHMO.",
-    "Den einai duskolo.",
-    "De nomizo na theleis na sou po poioi einai",
-    "oi monopsifioi monoi arithmoi !!!",
-    "",
-) + b"Mikos pleuras magikou tetragonou : "
-
-CLOSING = lines(
-    "Orvane, 5-1-2000",
-    "Perase mia xilietia mexri na telioso to programma !!!!!!!!",
-)
-
-
-def heading(side):
-    return lines(f"To magiko tetragono pou mou zitises exei mikos pleuras {side} kai einai auto :")
-
-
-def border(side):
-    return lines(" ---" * side)
-
-
-def cells(*row):
-    """A cell line: each number right-aligned in two places between bars."""
-    return lines("".join(f"|{number:2} " for number in row) + "|")
-
-
-def square(*rows):
-    """Heading, framed grid and closing lines of the square with these rows."""
-    side = len(rows)
-    grid = b"".join(border(side) + cells(*row) for row in rows) + border(side)
-    return heading(side) + grid + CLOSING
-
+INTRO, ANSWERED, COMPLAINT, CLOSING = ODDSQUARE.INTRO, ODDSQUARE.ANSWERED, ODDSQUARE.COMPLAINT, ODDSQUARE.CLOSING
+heading, border, cells, square = ODDSQUARE.heading, ODDSQUARE.border, ODDSQUARE.cells, ODDSQUARE.square
 
 SQUARE1 = square([1])
 SQUARE3 = square([4, 3, 8], [9, 5, 1], [2, 7, 6])
@@ -63,17 +20,7 @@ SQUARE5 = square(
 )
 
 
-def report_at_line_of(text, code):
-    """The report line for a stop at the source line holding `text`."""
-    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                          "oddsquare", "oddsquare.cpp")
-    with open(source, encoding="latin-1") as f:
-        numbers = [n for n, line in enumerate(f, 1) if text in line]
-    assert len(numbers) == 1, f"{text!r} stands on lines {numbers}"
-    return f"Runtime error {code:03} at 0003:{numbers[0]:04X}.\r\n".encode()
-
-
-STOP106 = report_at_line_of("READINT(", 106)
+STOP106 = ODDSQUARE.report(106, "READINT(")
 
 REJECTED = ["0", "-3", "-1", "2", "4", "6", "8", "10", "11", "65539", "-65533", "2147483647"]
 

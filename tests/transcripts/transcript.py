@@ -2,9 +2,8 @@
 stdout bytes and exit status compared with the expected ones."""
 
 import dataclasses
-import importlib.util
+import importlib
 import subprocess
-import sys
 import tempfile
 
 
@@ -16,17 +15,9 @@ class Case:
     status: int = 0
 
 
-def load_cases(path):
-    """The module of a program's cases file (its CASES, and CHECKS if any)."""
-    found = importlib.util.spec_from_file_location("cases", path)
-    module = importlib.util.module_from_spec(found)
-    found.loader.exec_module(module)
-    return module
-
-
-def lines(*texts):
-    """Output lines, each ended by CR LF."""
-    return b"".join(t.encode("latin-1") + b"\r\n" for t in texts)
+def table(program):
+    """The module of a program's transcript table (its CASES, and CHECKS if any)."""
+    return importlib.import_module(f"tests.transcripts.{program.name}_cases")
 
 
 def typed(*answers):
@@ -41,21 +32,23 @@ def first_difference(a, b):
     return min(len(a), len(b))
 
 
-def run_binary(binary, stdin_bytes, stdin_kind, timeout=10):
-    """Run with stdin as a pipe or as a file; stdout is always a pipe."""
+def run_binary(binary, stdin_bytes, stdin_kind, timeout=10, prefix=()):
+    """Run with stdin as a pipe or as a file; stdout is always a pipe. The
+    command `prefix` (a checker such as valgrind) runs the binary."""
+    command = [*prefix, binary]
     if stdin_kind == "pipe":
-        return subprocess.run([binary], input=stdin_bytes, stdout=subprocess.PIPE, timeout=timeout)
+        return subprocess.run(command, input=stdin_bytes, stdout=subprocess.PIPE, timeout=timeout)
     with tempfile.TemporaryFile() as f:
         f.write(stdin_bytes)
         f.seek(0)
-        return subprocess.run([binary], stdin=f, stdout=subprocess.PIPE, timeout=timeout)
+        return subprocess.run(command, stdin=f, stdout=subprocess.PIPE, timeout=timeout)
 
 
-def check_case(binary, case):
+def check_case(binary, case, prefix=(), timeout=10):
     """The case's failures, with stdin as a pipe and as a file."""
     failures = []
     for kind in ("pipe", "file"):
-        done = run_binary(binary, case.stdin, kind)
+        done = run_binary(binary, case.stdin, kind, timeout, prefix)
         if done.returncode != case.status:
             failures.append(f"[stdin {kind}] status {done.returncode}, expected {case.status}")
         if done.stdout != case.stdout:
@@ -66,23 +59,3 @@ def check_case(binary, case):
                 f"    got      {done.stdout[max(0, at - 40):at + 40]!r}\n"
                 f"    expected {case.stdout[max(0, at - 40):at + 40]!r}")
     return failures
-
-
-def main(binary, cases, checks=()):
-    """Run the cases, then the checks: functions of the binary that return
-    their failures, for outputs judged by their properties, not byte for byte."""
-    failed = 0
-    for case in cases:
-        failures = check_case(binary, case)
-        if failures:
-            failed += 1
-            for failure in failures:
-                print(f"FAIL {case.name} {failure}")
-    for check in checks:
-        failures = check(binary)
-        if failures:
-            failed += 1
-            for failure in failures:
-                print(f"FAIL {check.__name__} {failure}")
-    print(f"{len(cases) + len(checks) - failed} passed, {failed} failed")
-    sys.exit(1 if failed else 0)

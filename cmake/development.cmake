@@ -1,0 +1,53 @@
+# The console library for programs outside this tree: the static library,
+# its public headers, a CMake package, a pkg-config file and the section-3
+# page, all in the install component `development`.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+# The headers a program includes (console.h and what it includes, and the
+# dialogue helpers); the layer's internal ones stay behind.
+set(ARITHMEUM_CONSOLE_HEADERS console.h dialogue.h real.h stop.h text.h where.h)
+set(console_includedir ${CMAKE_INSTALL_INCLUDEDIR}/arithmeum)
+set(console_cmakedir ${CMAKE_INSTALL_LIBDIR}/cmake/ArithmeumConsole)
+set(console_pcdir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# libarithmeum-console.a, seen by a program as Arithmeum::console. The public
+# headers need C++17 (std::string_view).
+set_target_properties(console PROPERTIES OUTPUT_NAME arithmeum-console EXPORT_NAME console)
+target_include_directories(console PUBLIC $<INSTALL_INTERFACE:${console_includedir}>)
+target_compile_features(console PUBLIC cxx_std_17)
+# With link-time optimisation g++ puts only its own intermediate code in the
+# objects; fat objects hold machine code too, so that another compiler (or
+# another g++) can link the installed library, and the programs here are
+# still optimised across it.
+if(CMAKE_INTERPROCEDURAL_OPTIMIZATION AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(console PRIVATE -ffat-lto-objects)
+endif()
+
+install(TARGETS console EXPORT ArithmeumConsoleTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
+list(TRANSFORM ARITHMEUM_CONSOLE_HEADERS PREPEND ${PROJECT_SOURCE_DIR}/console/
+  OUTPUT_VARIABLE console_headers)
+install(FILES ${console_headers} DESTINATION ${console_includedir} COMPONENT development)
+
+install(EXPORT ArithmeumConsoleTargets NAMESPACE Arithmeum::
+  DESTINATION ${console_cmakedir} COMPONENT development)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/ArithmeumConsoleConfigVersion.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/ArithmeumConsoleConfig.cmake
+              ${PROJECT_BINARY_DIR}/ArithmeumConsoleConfigVersion.cmake
+  DESTINATION ${console_cmakedir} COMPONENT development)
+
+# The pkg-config file finds the prefix from its own place, so the installed
+# tree can be moved (or installed with --prefix) and still be right.
+file(RELATIVE_PATH console_pc_to_prefix
+  /prefix/${console_pcdir} /prefix)
+string(REGEX REPLACE "/$" "" console_pc_to_prefix "${console_pc_to_prefix}")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/arithmeum-console.pc.in
+  ${PROJECT_BINARY_DIR}/arithmeum-console.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/arithmeum-console.pc
+  DESTINATION ${console_pcdir} COMPONENT development)
+
+# The library's page, installed with the development files by
+# packaging.cmake, as the other pages are.
+set(ARITHMEUM_DEVELOPMENT_PAGES arithmeum-console.3)

@@ -1,0 +1,19 @@
+// Stopping the program with a run-time error: below everything else in the
+// layer, so that REAL and the checked division can stop without looking up.
+#pragma once
+#include <cstdint>
+
+#include "where.h"
+
+// A location as the report writes it: source unit, then source line.
+struct LOCATION {
+    uint16_t UNIT;
+    uint16_t LINE;
+};
+
+// The location a source position stands for in the report.
+LOCATION LOCATIONOF(const WHERE& where);
+
+// The end sequence, the report line for `code` at the location, and the exit.
+[[noreturn]] void ERRORSTOP(int16_t code, WHERE where = WHERE());
+[[noreturn]] void ERRORSTOPAT(int16_t code, LOCATION where);

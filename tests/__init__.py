@@ -1,0 +1,1 @@
+"""The test suite of the console layer and its programs, run by CTest."""

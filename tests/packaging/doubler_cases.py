@@ -1,0 +1,43 @@
+"""doubler, the example program: answers in 16-bit arithmetic, the answers
+that go on or end, the end of input, and the 106 stop with its own unit."""
+
+import os
+
+from tests.programs import ROOT, lines, source_line
+from tests.transcripts.transcript import Case, typed
+
+SOURCE = os.path.join(ROOT, "examples", "doubler", "doubler.cpp")
+UNIT = 0x0101  # what its CMakeLists.txt and its pkg-config build line set
+
+GREETING = lines("Geia sou! Dose mou akeraious kai tha sou po to diplasio tous.")
+PROMPT = b"Dose enan akeraio : "
+AGAIN = b"Allos arithmos ? (y/n) : "
+FAREWELL = lines("Antio!")
+
+
+def answered(n, double):
+    return PROMPT + lines(f"To diplasio tou {n} einai {double}.") + AGAIN
+
+
+def report(code, statement):
+    """The report line for the IOCHECK on the only source line holding `statement`."""
+    return f"Runtime error {code:03d} at {UNIT:04X}:{source_line(SOURCE, statement):04X}.\r\n".encode()
+
+
+CASES = [
+    Case("two numbers, then no", typed("21", "y", "-7", "n"),
+         GREETING + answered(21, 42) + answered(-7, -14) + FAREWELL),
+    Case("capital Y goes on, anything else ends", typed("1", "Y", "2", "x"),
+         GREETING + answered(1, 2) + answered(2, 4) + FAREWELL),
+    # 70000 keeps its low 16 bits (4464); 2 * 20000 wraps to -25536.
+    Case("16-bit wrap of the number and of its double", typed("70000", "y", "20000", "n"),
+         GREETING + answered(4464, 8928) + answered(20000, -25536) + FAREWELL),
+    Case("hexadecimal and the rest of the line ignored", typed("$10 99", "n"),
+         GREETING + answered(16, 32) + FAREWELL),
+    Case("end of input at the question ends", typed("5"),
+         GREETING + answered(5, 10) + FAREWELL),
+    Case("end of input at the number reads 0", b"",
+         GREETING + answered(0, 0) + FAREWELL),
+    Case("a bad number stops with 106 at the read", typed("4", "y", "abc"),
+         GREETING + answered(4, 8) + PROMPT + report(106, "READINT(INPUT)"), 106),
+]

@@ -1,0 +1,47 @@
+"""Install the project of a build directory into a temporary prefix, build
+the example program examples/doubler out of tree against it (with its
+CMakeLists.txt and find_package, or with pkg-config and the compiler alone),
+warnings as errors, and run it on its transcript table. CTest names the way
+in ARITHMEUM_WAY (cmake or pkg-config), the build directory in
+ARITHMEUM_BUILD_DIR, the tools in ARITHMEUM_CMAKE and ARITHMEUM_CXX, and
+extra compiler flags in ARITHMEUM_EXAMPLE_FLAGS."""
+
+import os
+import tempfile
+import unittest
+
+from tests.packaging.doubler_cases import CASES
+from tests.packaging.example_build import build_with_cmake, build_with_pkg_config, headers_failures, run
+from tests.transcripts import transcript
+
+
+class InstalledExample(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.prefix = os.path.join(cls.tmp.name, "prefix")
+        cmake, cxx = os.environ["ARITHMEUM_CMAKE"], os.environ["ARITHMEUM_CXX"]
+        flags = os.environ.get("ARITHMEUM_EXAMPLE_FLAGS", "").split()
+        run([cmake, "--install", os.environ["ARITHMEUM_BUILD_DIR"], "--prefix", cls.prefix])
+        if os.environ["ARITHMEUM_WAY"] == "cmake":
+            cls.binary = build_with_cmake(cmake, cxx, flags, cls.prefix, cls.tmp.name)
+        else:
+            cls.binary = build_with_pkg_config(cxx, flags, cls.prefix, cls.tmp.name)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def test_headers_in_a_directory_of_their_own(self):
+        failures = headers_failures(self.prefix)
+        self.assertFalse(failures, "\n".join(failures))
+
+    def test_transcripts(self):
+        for case in CASES:
+            with self.subTest(case.name):
+                failures = transcript.check_case(self.binary, case)
+                self.assertFalse(failures, "\n".join(failures))
+
+
+if __name__ == "__main__":
+    unittest.main()

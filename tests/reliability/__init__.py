@@ -1,0 +1,1 @@
+"""Reliability: hostile input, memory, memcheck, every request failed in turn."""

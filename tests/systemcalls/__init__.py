@@ -1,0 +1,1 @@
+"""The system calls of the real programs, recorded with strace."""

@@ -1,0 +1,1 @@
+"""Transcripts: exact stdin bytes in, exact stdout bytes and status out."""
