@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lineends.h"
 
 #include <cstring>

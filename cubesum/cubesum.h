@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The main routine of cubesum: lists the three-digit numbers that equal the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cubesum.h"
 
 int main()

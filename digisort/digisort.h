@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The main routine of digisort: sorts up to 20 two-digit numbers typed on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The main routine of fractcalc: adds, subtracts, multiplies or divides two

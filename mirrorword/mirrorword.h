@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The main routine of mirrorword: says of each line of up to 20 characters

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "oddsquare.h"
 
 #include <console.h>

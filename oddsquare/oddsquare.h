@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The main routine of oddsquare: asks for an odd side length of one digit,
