@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 # Manual pages, the documents of the packages, and the Debian packages
 # (cpack -G DEB in a build directory; the package preset builds them).
 

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // The console dialogue layer: what a program uses to talk to its user.
 //
 // Every statement is a run of operations on OUTPUT or INPUT closed by ENDLINE,

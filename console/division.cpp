@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // Checked 16-bit division: the cases the processor would trap on stop the
 // program with code 200 at the dividing statement.
 #include "console.h"

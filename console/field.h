@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // Inside the console layer: the shared tail of every write operation.
 #pragma once
 #include <cstdint>

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // The fixed-point text of a REAL: twelve truncated digits scaled with the
 // REAL operations themselves, rounded to the decimals, then spelled out.
 #include <cstdint>

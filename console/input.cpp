@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // INPUT: the refill, peeking and consuming, and the four reading operations.
 #include "console.h"
 #include "layer.h"

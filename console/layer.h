@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // Inside the console layer: what its parts share with each other.
 #pragma once
 #include <cstdint>

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "lineends.h"
 
 #include <cstring>

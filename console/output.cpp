@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // OUTPUT: buffered writing, the write-out and the field-width rule.
 #include <cstring>
 

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // The one seam between the console layer and the operating system.
 //
 // Everything the layer asks of the platform goes through the table in use:

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // The console text file record and its two instances.
 #pragma once
 #include <cstdint>

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // Where a statement stands in the source, taken by default from the caller.
 //
 // The compiler fills in the caller's line through a defaulted constructor

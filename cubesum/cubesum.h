@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #pragma once
 
 // The main routine of cubesum: lists the three-digit numbers that equal the

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "digisort.h"
 
 #include <console.h>

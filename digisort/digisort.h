@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #pragma once
 
 // The main routine of digisort: sorts up to 20 two-digit numbers typed on

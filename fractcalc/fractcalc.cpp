@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "fractcalc.h"
 
 #include <console.h>

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #pragma once
 
 // The main routine of fractcalc: adds, subtracts, multiplies or divides two

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "mirrorword.h"
 
 #include <console.h>

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #pragma once
 
 // The main routine of mirrorword: says of each line of up to 20 characters

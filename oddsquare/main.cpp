@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "oddsquare.h"
 
 int main()

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #pragma once
 
 // The main routine of oddsquare: asks for an odd side length of one digit,

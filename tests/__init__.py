@@ -1,2 +1,1 @@
-# SPDX-License-Identifier: MIT
 """The test suite of the console layer and its programs, run by CTest."""

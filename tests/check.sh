@@ -1,5 +1,4 @@
 #!/bin/sh
-# SPDX-License-Identifier: MIT
 # Build and run every test: g++ (the default preset), clang++ with the fuzz
 # targets, and clang++ under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -eu

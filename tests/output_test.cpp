@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // The output half of the console layer on a scripted platform: field
 // widths, integer texts, when the buffer is handed over, and failures.
 #include <gtest/gtest.h>

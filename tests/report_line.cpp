@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "report_line.h"
 
 #include <cstdio>

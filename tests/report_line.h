@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // The run-time error report line as the tests look for it.
 #pragma once
 #include <cstdint>

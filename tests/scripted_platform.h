@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // A platform for tests: read requests are answered from a script of
 // deliveries, write requests are recorded, and the exit throws PROGRAMEXIT
 // back to the test instead of ending the process.

@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 """Every example session of a document (the README or a manual page, named
 by CTest in ARITHMEUM_DOCUMENT) is what the real program of the build under
 test does. A session starts with "$ PROGRAM" and shows the

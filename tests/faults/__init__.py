@@ -1,2 +1,1 @@
-# SPDX-License-Identifier: MIT
 """Real faults on the real binaries."""

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 #include "dialogue_fuzz.h"
 
 #include <cstdio>

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // A program's whole dialogue on arbitrary input (see dialogue_fuzz.h). The
 // build makes one target of this file per reading program, naming its main
 // routine, its unit and whether it reads numbers.

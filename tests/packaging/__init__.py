@@ -1,2 +1,1 @@
-# SPDX-License-Identifier: MIT
 """The manual pages and the Debian package."""

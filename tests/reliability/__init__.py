@@ -1,2 +1,1 @@
-# SPDX-License-Identifier: MIT
 """Reliability: hostile input, memory, memcheck, every request failed in turn."""

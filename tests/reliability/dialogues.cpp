@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // The typed lines of a reference dialogue as the scripted platform delivers them.
 #include "dialogues.h"
 

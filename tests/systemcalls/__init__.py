@@ -1,2 +1,1 @@
-# SPDX-License-Identifier: MIT
 """The system calls of the real programs, recorded with strace."""

@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 """The read and write requests that the console rules make a program issue
 for a dialogue, worked out from the dialogue alone.
 

@@ -1,2 +1,1 @@
-# SPDX-License-Identifier: MIT
 """Transcripts: exact stdin bytes in, exact stdout bytes and status out."""

@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 """cubesum: its whole output, whatever waits on its input."""
 
 from tests.programs import CUBESUM

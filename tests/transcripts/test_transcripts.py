@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 """A program's table of transcripts, and its property checks (CHECKS, for
 outputs judged by their properties rather than byte for byte)."""
 

@@ -1,4 +1,3 @@
-# SPDX-License-Identifier: MIT
 """Transcripts: a program's real binary fed exact stdin bytes, its exact
 stdout bytes and exit status compared with the expected ones."""
 
