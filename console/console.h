@@ -30,6 +30,12 @@ void ENDSTATEMENT(TEXT& file);
 // Input (INPUT).
 int32_t READINT(TEXT& file);
 uint8_t READCHAR(TEXT& file);
+// One character as UTF-8 counts it: a well-formed sequence of 2 to 4
+// bytes, or the longest start of one that the input holds, or else a
+// single byte. Its bytes come packed, the first one highest, so a
+// one-byte character is that byte and equal characters are equal numbers.
+// At the end of input 26, as READCHAR; CHARFOUND tells the two apart.
+uint32_t READCHARACTER(TEXT& file);
 void SKIPLINE(TEXT& file);
 bool ATLINEEND(TEXT& file);
 // True once a read request has delivered nothing: the input has ended.

@@ -191,6 +191,55 @@ uint8_t READCHAR(TEXT& file)
     return static_cast<uint8_t>(next);
 }
 
+// The continuation bytes that may follow a lead byte in well-formed UTF-8:
+// the first one's range depends on the lead (no overlong form, no
+// surrogate, nothing past U+10FFFF); the later ones are 80-BF.
+struct UTF8LEAD {
+    uint8_t CONTINUATIONS; // 0: the byte is a character of its own
+    uint8_t FIRSTLOW, FIRSTHIGH;
+};
+
+static UTF8LEAD LEADOF(uint8_t lead)
+{
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return {1, 0x80, 0xBF};
+    if (lead == 0xE0)
+        return {2, 0xA0, 0xBF};
+    if (lead == 0xED)
+        return {2, 0x80, 0x9F};
+    if (lead >= 0xE1 && lead <= 0xEF)
+        return {2, 0x80, 0xBF};
+    if (lead == 0xF0)
+        return {3, 0x90, 0xBF};
+    if (lead >= 0xF1 && lead <= 0xF3)
+        return {3, 0x80, 0xBF};
+    if (lead == 0xF4)
+        return {3, 0x80, 0x8F};
+    return {0, 0, 0};
+}
+
+uint32_t READCHARACTER(TEXT& file)
+{
+    uint32_t character = READCHAR(file);
+    if (!LASTCHARFOUND)
+        return character;
+    // The lead byte takes each continuation byte that fits, one peek at a
+    // time; the first one that does not fit stays for the next character.
+    // CR, LF, byte 26 and the end of input never fit.
+    UTF8LEAD lead = LEADOF(static_cast<uint8_t>(character));
+    uint8_t low = lead.FIRSTLOW, high = lead.FIRSTHIGH;
+    for (uint8_t taken = 0; taken < lead.CONTINUATIONS; ++taken) {
+        int next = PEEK(file);
+        if (next == ENDOFINPUT || next < low || next > high)
+            break;
+        CONSUME(file);
+        character = character << 8 | static_cast<uint32_t>(next);
+        low = 0x80;
+        high = 0xBF;
+    }
+    return character;
+}
+
 void SKIPLINE(TEXT& file)
 {
     if (READYFORINPUT(file)) {

@@ -18,3 +18,7 @@ void CLOSEFORREADING(TEXT& file);
 
 // Reset the input state that is not in the record (the end-of-input answer).
 void RESETINPUT();
+
+// Called by BREAKKEY: true while a write-out is handing bytes over; the
+// break key is then held and taken at the end of the statement.
+bool HOLDBREAK();

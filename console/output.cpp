@@ -6,31 +6,53 @@
 #include "layer.h"
 #include "platform.h"
 
-// The write-out: hand every buffered byte to the platform in one request.
-// An empty buffer makes no request. Returns the count taken or the negated
-// failure code.
-static int32_t HANDOVER(TEXT& file, uint16_t& count)
+static bool HANDINGOVER; // a write-out is handing bytes to the platform
+static bool BREAKHELD;   // the break key came meanwhile: taken at the statement's end
+
+bool HOLDBREAK()
 {
-    count = file.NEXTPOS;
-    file.NEXTPOS = 0;
-    if (count == 0)
-        return 0;
-    return PLATFORMINUSE->WRITE(file.STREAM, file.DATA, count);
+    if (HANDINGOVER)
+        BREAKHELD = true;
+    return HANDINGOVER;
 }
 
-// A terminal that took only part of the bytes still counts as written.
+// One write request for the buffered bytes, starting at `from`. Returns the
+// count taken or the negated failure code.
+static int32_t HANDOVER(TEXT& file, uint16_t from, uint16_t count)
+{
+    HANDINGOVER = true;
+    int32_t taken = PLATFORMINUSE->WRITE(file.STREAM, file.DATA + from, count);
+    HANDINGOVER = false;
+    return taken;
+}
+
+// A terminal whose write was cut short (stopped, or not read for a while)
+// is handed the rest until it has taken every byte. A request that takes
+// nothing at all would never end: that is a short write as to a file.
 static uint16_t TERMINALWRITEOUT(TEXT& file)
 {
-    uint16_t count;
-    int32_t taken = HANDOVER(file, count);
-    return taken < 0 ? static_cast<uint16_t>(-taken) : 0;
+    uint16_t count = file.NEXTPOS;
+    file.NEXTPOS = 0;
+    for (uint16_t done = 0; done < count;) {
+        int32_t taken = HANDOVER(file, done, static_cast<uint16_t>(count - done));
+        if (taken < 0)
+            return static_cast<uint16_t>(-taken);
+        if (taken == 0)
+            return 101;
+        done = static_cast<uint16_t>(done + taken);
+    }
+    return 0;
 }
 
 // A file that took fewer bytes than it was handed fails with 101.
+// An empty buffer makes no request.
 static uint16_t FILEWRITEOUT(TEXT& file)
 {
-    uint16_t count;
-    int32_t taken = HANDOVER(file, count);
+    uint16_t count = file.NEXTPOS;
+    file.NEXTPOS = 0;
+    if (count == 0)
+        return 0;
+    int32_t taken = HANDOVER(file, 0, count);
     if (taken < 0)
         return static_cast<uint16_t>(-taken);
     return taken < count ? 101 : 0;
@@ -48,6 +70,7 @@ static uint16_t OPENOUTPUT(TEXT& file)
 
 void OPENFORWRITING(TEXT& file)
 {
+    BREAKHELD = false;
     BINDTEXT(file, OPENOUTPUT);
     file.MODE = MODEOUTPUT;
     KEEPRESULT(file.OPENOP(file));
@@ -132,10 +155,16 @@ void WRITEINT(TEXT& file, int32_t v, int16_t width)
     WRITEFIELD(file, start, static_cast<uint16_t>(text + sizeof text - start), width);
 }
 
+// A break key held during a write-out ends the program here, once the
+// whole statement is handed over.
 void ENDSTATEMENT(TEXT& file)
 {
     if (file.FLUSHOP != nullptr && INOUTRES == 0)
         KEEPRESULT(file.FLUSHOP(file));
+    if (BREAKHELD) {
+        BREAKHELD = false;
+        BREAKKEY();
+    }
 }
 
 void ENDLINE(TEXT& file)

@@ -25,13 +25,17 @@ struct PLATFORM {
     void (*EXIT)(uint8_t status);
 };
 
+// The platforms, one file each; console/CMakeLists.txt links the one for the
+// system built for, and that file sets PLATFORMINUSE to its table.
 extern const PLATFORM POSIXPLATFORM;
+extern const PLATFORM WEBPLATFORM;
 extern const PLATFORM* PLATFORMINUSE;
 
 // What the platform calls back into the layer.
 // The break key arrived during a request: ends the program with status 255
-// and no report. Returns (and the request goes on) only when the program is
-// already ending.
+// and no report. Returns (and the request goes on) when the program is
+// already ending, and during a write request: the break key then ends the
+// program once the statement is handed over whole.
 void BREAKKEY();
 // The integer division trap fired: stops the program with 200 at `where`,
 // which the platform makes of what the trap tells (the faulting address).

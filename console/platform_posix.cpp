@@ -15,6 +15,7 @@ static volatile sig_atomic_t READWAITING; // the break key may jump out of read(
 static sigjmp_buf BREAKDURINGREAD;
 static bool BREAKARMED;
 static struct sigaction PREVIOUSINT;
+static sigset_t PREVIOUSMASK;
 static struct sigaction PREVIOUSFPE;
 
 static LINEENDS STDINLINES;
@@ -121,11 +122,17 @@ static void POSIXARMEVENTS()
     // A break key that was already ignored (a background job) stays ignored.
     sigaction(SIGINT, nullptr, &PREVIOUSINT);
     BREAKARMED = PREVIOUSINT.sa_handler != SIG_IGN;
+    // A break key blocked by the parent (the mask is inherited) is
+    // unblocked too, or it would never arrive.
     if (BREAKARMED) {
         action.sa_handler = ONBREAK;
         action.sa_flags = SA_NODEFER;
         sigaction(SIGINT, &action, nullptr);
         action.sa_flags = 0;
+        sigset_t breakkey;
+        sigemptyset(&breakkey);
+        sigaddset(&breakkey, SIGINT);
+        sigprocmask(SIG_UNBLOCK, &breakkey, &PREVIOUSMASK);
     }
 
     action.sa_handler = SIG_IGN; // both stay ignored until the process exits
@@ -139,8 +146,11 @@ static void POSIXARMEVENTS()
 
 static void POSIXRESTOREEVENTS()
 {
-    if (BREAKARMED)
+    // The mask first: a break key from here on waits, blocked as before.
+    if (BREAKARMED) {
+        sigprocmask(SIG_SETMASK, &PREVIOUSMASK, nullptr);
         sigaction(SIGINT, &PREVIOUSINT, nullptr);
+    }
     sigaction(SIGFPE, &PREVIOUSFPE, nullptr);
 }
 
@@ -152,3 +162,4 @@ static void POSIXEXIT(uint8_t status)
 const PLATFORM POSIXPLATFORM = {
     POSIXREAD, POSIXWRITE, POSIXISTERMINAL, POSIXARMEVENTS, POSIXRESTOREEVENTS, POSIXEXIT,
 };
+const PLATFORM* PLATFORMINUSE = &POSIXPLATFORM;

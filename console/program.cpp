@@ -10,8 +10,6 @@ int16_t INOUTRES;
 int16_t EXITCODE;
 LOCATION ERRORADDR;
 
-const PLATFORM* PLATFORMINUSE = &POSIXPLATFORM;
-
 static bool ENDING;           // the end sequence has begun
 static LOCATION NORMALEND;    // where ENDPROGRAM was called
 static LOCATION STARTEDAT;    // where STARTUP was called
@@ -132,7 +130,7 @@ void ERRORSTOP(int16_t code, WHERE where)
 
 void BREAKKEY()
 {
-    if (ENDING)
+    if (ENDING || HOLDBREAK())
         return;
     EXITCODE = 255;
     ERRORADDR = {0, 0};

@@ -1,5 +1,5 @@
+// cubesum's run: the three-digit numbers equal to the sum of their digits' cubes.
 #include "cubesum.h"
-
 #include <console.h>
 #include <dialogue.h>
 

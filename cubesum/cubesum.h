@@ -1,5 +1,4 @@
-#pragma once
-
 // The main routine of cubesum: lists the three-digit numbers that equal the
 // sum of the cubes of their digits.
+#pragma once
 void CUBESUM();

@@ -1,3 +1,4 @@
+// The cubesum program: its main routine is the whole of it.
 #include "cubesum.h"
 
 int main()

@@ -1,5 +1,5 @@
+// digisort's dialogue: sorts a line of two-digit numbers and counts the work done.
 #include "digisort.h"
-
 #include <console.h>
 #include <dialogue.h>
 

@@ -1,3 +1,4 @@
+// The digisort program: its main routine is the whole of it.
 #include "digisort.h"
 
 int main()

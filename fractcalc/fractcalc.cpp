@@ -1,5 +1,5 @@
+// fractcalc's dialogue: one arithmetic operation on two fractions per cycle.
 #include "fractcalc.h"
-
 #include <console.h>
 #include <dialogue.h>
 

@@ -1,3 +1,4 @@
+// The fractcalc program: its main routine is the whole of it.
 #include "fractcalc.h"
 
 int main()

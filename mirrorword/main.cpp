@@ -1,3 +1,4 @@
+// The mirrorword program: its main routine is the whole of it.
 #include "mirrorword.h"
 
 int main()

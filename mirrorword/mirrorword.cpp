@@ -1,12 +1,12 @@
+// mirrorword's dialogue: says of each typed sequence whether it is a palindrome.
 #include "mirrorword.h"
-
 #include <console.h>
 
 // The stems the dialogue's words are written from, each followed by its ending.
 constexpr std::string_view SYMBOLOAKOLOUTHI = "symboloakolouthi"; // a, on
 constexpr std::string_view PALINDROMIK = "palindromik";           // i, es
 
-static uint8_t S[21];        // S[1..L]: the current sequence
+static uint32_t S[21];       // S[1..L]: the characters of the current sequence
 static int8_t L;             // 0 empty line, 1..20 a sequence, 21 too long
 static int32_t PAL, MIPAL;   // sequences judged palindromic and not, over the run
 static int16_t M, ISA, I;    // comparisons, equal ones among them, the current one
@@ -24,6 +24,13 @@ static int32_t JUDGED()
     return static_cast<int32_t>(static_cast<uint32_t>(PAL) + static_cast<uint32_t>(MIPAL));
 }
 
+// Leaving at the end of input, no typed line end has closed the prompt's
+// line: the result starts on a line of its own, as an answer's would.
+static void ENDOFDIALOGUE()
+{
+    ENDLINE(OUTPUT); IOCHECK();
+}
+
 void MIRRORWORD()
 {
     STARTUP();
@@ -36,6 +43,7 @@ void MIRRORWORD()
         WRITETEXT(OUTPUT, "Dose mia "); WRITETEXT(OUTPUT, SYMBOLOAKOLOUTHI); WRITETEXT(OUTPUT, "a : "); ENDSTATEMENT(OUTPUT); IOCHECK();
 
         // Up to 20 characters of the line into S; a 21st only makes L 21.
+        // A Greek letter typed on a UTF-8 terminal is one character.
         L = 0;
         for (;;) {
             LINEENDNEXT = ATLINEEND(INPUT); IOCHECK();
@@ -45,12 +53,14 @@ void MIRRORWORD()
             if (L > 20) {
                 WRITETEXT(OUTPUT, "TO POLY 20 XARAKTHRON !!"); ENDLINE(OUTPUT); IOCHECK();
             } else {
-                S[L] = READCHAR(INPUT); ENDSTATEMENT(INPUT); IOCHECK();
+                S[L] = READCHARACTER(INPUT); ENDSTATEMENT(INPUT); IOCHECK();
             }
         }
         // The input has ended and no line came: the dialogue is over.
-        if (L == 0 && INPUTENDED())
+        if (L == 0 && INPUTENDED()) {
+            ENDOFDIALOGUE();
             break;
+        }
         SKIPLINE(INPUT); IOCHECK();
 
         if (L == 0) {
@@ -76,8 +86,10 @@ void MIRRORWORD()
         WRITETEXT(OUTPUT, "Alli "); WRITETEXT(OUTPUT, SYMBOLOAKOLOUTHI); WRITETEXT(OUTPUT, "a ? (y/n) : "); ENDSTATEMENT(OUTPUT); IOCHECK();
         APANT = READCHAR(INPUT); SKIPLINE(INPUT); IOCHECK();
         // No answer came, the input has ended: that ends the cycles as "n" does.
-        if (!CHARFOUND())
+        if (!CHARFOUND()) {
+            ENDOFDIALOGUE();
             break;
+        }
     } while (APANT != 'n' && APANT != 'N');
 
     if (JUDGED() == 0) {

@@ -1,3 +1,4 @@
+// The oddsquare program: its main routine is the whole of it.
 #include "oddsquare.h"
 
 int main()

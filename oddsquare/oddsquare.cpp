@@ -1,5 +1,5 @@
+// oddsquare's dialogue: asks for an odd side of one digit and draws that magic square.
 #include "oddsquare.h"
-
 #include <console.h>
 #include <dialogue.h>
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "console.h"
@@ -115,6 +116,52 @@ TEST(FRAME, BreakKeyEndsWith255AfterWritingWhatIsHeld)
     EXPECT_EQ(run.RECORDED.ALLWRITTEN(), "prompt : ");
     EXPECT_FALSE(run.RECORDED.ARMED);
 }
+
+// The break key during a write-out is held until the statement is handed
+// over whole: a statement of three buffers, the break at its first request.
+struct HELDBREAKCASE {
+    const char* NAME;
+    bool TERMINAL;
+    int32_t WRITELIMIT;
+};
+
+const HELDBREAKCASE HELDBREAKCASES[] = {
+    {"TerminalTakingAll", true, 0},
+    {"TerminalTakingSevenAtATime", true, 7},
+    {"File", false, 0},
+};
+
+void PrintTo(const HELDBREAKCASE& c, std::ostream* out)
+{
+    *out << c.NAME;
+}
+
+class HELDBREAK : public ::testing::TestWithParam<HELDBREAKCASE> {};
+
+TEST_P(HELDBREAK, StatementIsHandedOverWholeThenTheProgramEnds)
+{
+    static const std::string HALF(150, 'x');
+    RUN run = RUNSCRIPTED(
+        [] {
+            STARTUP();
+            WRITETEXT(OUTPUT, HALF);
+            WRITEINT(OUTPUT, 7);
+            WRITETEXT(OUTPUT, HALF);
+            ENDLINE(OUTPUT);
+            IOCHECK();
+            WRITETEXT(OUTPUT, "never");
+            ENDLINE(OUTPUT);
+            IOCHECK();
+            ENDPROGRAM(0);
+        },
+        {.TERMINAL = GetParam().TERMINAL, .WRITELIMIT = GetParam().WRITELIMIT, .BREAKATWRITE = 1});
+    EXPECT_EQ(run.STATUS, 255);
+    EXPECT_EQ(run.RECORDED.ALLWRITTEN(), HALF + "7" + HALF + "\r\n");
+    EXPECT_FALSE(run.RECORDED.ARMED);
+}
+
+INSTANTIATE_TEST_SUITE_P(FRAME, HELDBREAK, ::testing::ValuesIn(HELDBREAKCASES),
+                         [](const auto& info) { return std::string(info.param.NAME); });
 
 struct DIVISIONCASE {
     const char* NAME;

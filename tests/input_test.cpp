@@ -98,8 +98,8 @@ TEST_P(TOKENS, ValueOrCode106AndTheByteAfterStays)
 INSTANTIATE_TEST_SUITE_P(READINT, TOKENS, ::testing::ValuesIn(TOKENCASES()), NAMEOF);
 
 // A run of operations on scripted deliveries. OPS: I READINT, C READCHAR,
-// S SKIPLINE, A ATLINEEND, E INPUTENDED, T TOKENFOUND, F CHARFOUND; every letter but S
-// adds its result to the results.
+// U READCHARACTER, S SKIPLINE, A ATLINEEND, E INPUTENDED, T TOKENFOUND,
+// F CHARFOUND; every letter but S adds its result to the results.
 struct SEQUENCECASE {
     const char* NAME;
     std::vector<DELIVERY> DELIVERIES;
@@ -112,6 +112,12 @@ struct SEQUENCECASE {
 void PrintTo(const SEQUENCECASE& c, std::ostream* out)
 {
     *out << c.NAME;
+}
+
+// A character's bytes as READCHARACTER packs them, first byte highest.
+constexpr int32_t PACKED(uint32_t bytes)
+{
+    return static_cast<int32_t>(bytes);
 }
 
 std::vector<SEQUENCECASE> SEQUENCECASES()
@@ -139,6 +145,37 @@ std::vector<SEQUENCECASE> SEQUENCECASES()
         {"CharFoundTellsByte26InDataFromTheEnd", {{"\x1a"}}, "CFCF", {26, true, 26, false}, 2},
         {"AtLineEndAtTheEnd", {}, "AE", {true, true}, 1},
         {"AtLineEndWaitsForALine", {{"x"}}, "A", {false}, 1},
+        // Characters as UTF-8 counts them: well-formed sequences, else the
+        // longest start of one, else single bytes.
+        {"Utf8TwoByteLetters", {{"\xce\xb1\xce\xb2\r\n"}}, "UUA", {PACKED(0xCEB1), PACKED(0xCEB2), true}, 1},
+        {"Utf8ThreeAndFourBytes", {{"\xe2\x82\xac\xf0\x9d\x84\x9e"}}, "UU",
+         {PACKED(0xE282AC), PACKED(0xF09D849E)}, 1},
+        {"Utf8AsciiIsItsByte", {{"a \t\r\n"}}, "UUUU", {'a', ' ', '\t', '\r'}, 1},
+        {"Utf8LetterSplitAcrossDeliveries", {{"a\xce"}, {"\xb1\r\n"}}, "UUA",
+         {'a', PACKED(0xCEB1), true}, 2},
+        {"Utf8FourBytesSplitAcrossDeliveries", {{"\xf0\x9d"}, {"\x84"}, {"\x9e!"}}, "UU",
+         {PACKED(0xF09D849E), '!'}, 3},
+        {"Utf8LoneContinuationBytes", {{"\x80\xbf\xce\xb1\x80"}}, "UUUU",
+         {0x80, 0xBF, PACKED(0xCEB1), 0x80}, 1},
+        {"Utf8TruncatedAtTheLineEnd", {{"\xe2\x82\r\n"}}, "UCC", {PACKED(0xE282), '\r', '\n'}, 1},
+        {"Utf8TruncatedBeforeALoneLf", {{"\xce\n"}}, "UU", {0xCE, '\n'}, 1},
+        {"Utf8TruncatedBeforeByte26", {{"\xce\x1a"}}, "UC", {0xCE, 26}, 1},
+        {"Utf8TruncatedAtTheEndOfInput", {{"\xf0\x9f\x98"}}, "UFUF",
+         {PACKED(0xF09F98), true, 26, false}, 3},
+        {"Utf8TruncatedByAnotherLead", {{"\xce\xce\xb1"}}, "UU", {0xCE, PACKED(0xCEB1)}, 1},
+        {"Utf8TruncatedByAnAsciiByte", {{"\xe2\x82x"}}, "UU", {PACKED(0xE282), 'x'}, 1},
+        {"Utf8OverlongTwoBytes", {{"\xc0\xaf\xc1\xbf"}}, "UUUU", {0xC0, 0xAF, 0xC1, 0xBF}, 1},
+        {"Utf8OverlongThreeBytes", {{"\xe0\x9f\xbf"}}, "UUU", {0xE0, 0x9F, 0xBF}, 1},
+        {"Utf8OverlongFourBytes", {{"\xf0\x8f\xbf\xbf"}}, "UUUU", {0xF0, 0x8F, 0xBF, 0xBF}, 1},
+        {"Utf8ShortestFormsAtTheLimits", {{"\xc2\x80\xe0\xa0\x80\xf0\x90\x80\x80"}}, "UUU",
+         {PACKED(0xC280), PACKED(0xE0A080), PACKED(0xF0908080)}, 1},
+        {"Utf8Surrogate", {{"\xed\xa0\x80"}}, "UUU", {0xED, 0xA0, 0x80}, 1},
+        {"Utf8LastBeforeTheSurrogates", {{"\xed\x9f\xbf"}}, "U", {PACKED(0xED9FBF)}, 1},
+        {"Utf8HighestCharacter", {{"\xf4\x8f\xbf\xbf"}}, "U", {PACKED(0xF48FBFBF)}, 1},
+        {"Utf8PastTheHighestCharacter", {{"\xf4\x90\x80\x80"}}, "UUUU", {0xF4, 0x90, 0x80, 0x80}, 1},
+        {"Utf8BytesF5ToFF", {{"\xf5\x80\xf8\x88\xff\xfe"}}, "UUUUUU",
+         {0xF5, 0x80, 0xF8, 0x88, 0xFF, 0xFE}, 1},
+        {"Utf8CharacterAtTheEndIs26", {}, "UFE", {26, false, true}, 1},
         // SKIPLINE.
         {"OnlyCrEndsALine", {{"ab\nx\r\n"}, {"y"}}, "SC", {'y'}, 2},
         {"SkipLineAtTheEndConsumesNothing", {}, "SSE", {true}, 2},
@@ -166,6 +203,7 @@ TEST_P(SEQUENCES, ResultsAndReadRequests)
         switch (*op) {
         case 'I': results.push_back(READINT(INPUT)); break;
         case 'C': results.push_back(READCHAR(INPUT)); break;
+        case 'U': results.push_back(static_cast<int32_t>(READCHARACTER(INPUT))); break;
         case 'S': SKIPLINE(INPUT); break;
         case 'A': results.push_back(ATLINEEND(INPUT)); break;
         case 'E': results.push_back(INPUTENDED()); break;
@@ -197,6 +235,7 @@ void PrintTo(const NEUTRALCASE& c, std::ostream* out)
 const NEUTRALCASE NEUTRALCASES[] = {
     {"ReadInt", [] { return READINT(INPUT); }, 0},
     {"ReadChar", [] { return int32_t{READCHAR(INPUT)}; }, 26},
+    {"ReadCharacter", [] { return static_cast<int32_t>(READCHARACTER(INPUT)); }, 26},
     {"AtLineEnd", [] { return int32_t{ATLINEEND(INPUT)}; }, false},
     {"SkipLine", [] { SKIPLINE(INPUT); return int32_t{-1}; }, -1},
 };

@@ -2,7 +2,9 @@
 // widths, integer texts, when the buffer is handed over, and failures.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "console.h"
 #include "layer.h"
@@ -129,16 +131,64 @@ TEST_F(OUTPUTTEST, NothingIsWrittenWhileAFailureIsPending)
     EXPECT_EQ(INOUTRES, 7);
 }
 
-TEST_F(OUTPUTTEST, ShortFileWriteIs101AndTerminalShortWriteIsNot)
+TEST_F(OUTPUTTEST, ShortFileWriteIs101)
 {
     open({.TERMINAL = false, .WRITERESULTS = {100}});
     WRITETEXT(OUTPUT, std::string(128, 'q'));
     EXPECT_EQ(INOUTRES, 101);
+    EXPECT_EQ(record().WRITES.size(), 1u); // a file is not handed the rest
+}
 
-    open({.TERMINAL = true, .WRITERESULTS = {2}});
+// A terminal that takes part of a write-out is handed the rest, request
+// after request, until it has all or a request fails.
+struct TERMINALSHORTCASE {
+    const char* NAME;
+    std::vector<int32_t> RESULTS; // forced results of the requests, in order
+    std::vector<std::string> WRITES;
+    int16_t CODE;
+};
+
+const TERMINALSHORTCASE TERMINALSHORTCASES[] = {
+    {"CutOnceThenTheRest", {2}, {"he", "llo"}, 0},
+    {"OneByteAtATime", {1, 1, 1, 1}, {"h", "e", "l", "l", "o"}, 0},
+    {"FailureAfterACutKeepsItsCode", {3, -5}, {"hel", ""}, 5},
+};
+
+void PrintTo(const TERMINALSHORTCASE& c, std::ostream* out)
+{
+    *out << c.NAME;
+}
+
+class TERMINALSHORT : public OUTPUTTEST,
+                      public ::testing::WithParamInterface<TERMINALSHORTCASE> {};
+
+TEST_P(TERMINALSHORT, RestIsHandedOverUntilTakenOrFailed)
+{
+    open({.TERMINAL = true, .WRITERESULTS = GetParam().RESULTS});
     WRITETEXT(OUTPUT, "hello");
     ENDSTATEMENT(OUTPUT);
+    EXPECT_EQ(record().WRITES, GetParam().WRITES);
+    EXPECT_EQ(INOUTRES, GetParam().CODE);
+    EXPECT_EQ(OUTPUT.NEXTPOS, 0);
+    closed();
+    EXPECT_EQ(record().WRITES.size(), GetParam().WRITES.size()); // nothing repeated at closing
+}
+
+INSTANTIATE_TEST_SUITE_P(OUTPUT, TERMINALSHORT, ::testing::ValuesIn(TERMINALSHORTCASES),
+                         [](const auto& info) { return std::string(info.param.NAME); });
+
+TEST_F(OUTPUTTEST, FullBufferOnATerminalTakingFewBytesIsWrittenWhole)
+{
+    open({.TERMINAL = true, .WRITELIMIT = 5});
+    std::string text(300, 'w');
+    for (size_t i = 0; i < text.size(); i += 7)
+        text[i] = static_cast<char>('a' + i % 26); // a lost or repeated piece shows
+    for (size_t at = 0; at < text.size(); at += 100)
+        WRITETEXT(OUTPUT, std::string_view(text).substr(at, 100));
+    ENDLINE(OUTPUT);
     EXPECT_EQ(INOUTRES, 0);
+    EXPECT_EQ(record().ALLWRITTEN(), text + "\r\n");
+    EXPECT_EQ(record().WRITES.size(), 26u + 26u + 10u); // 128, 128 and 46 bytes, 5 at a time
 }
 
 TEST_F(OUTPUTTEST, FailedWriteKeepsItsCodeAndLaterBytesStillGoIn)

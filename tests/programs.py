@@ -98,16 +98,20 @@ class Program:
     it with 106), its `reference` dialogue: the answer lines a user types,
     taking it through its main paths to its end, and the kinds of `answers`
     one cycle of its dialogue asks for ("number", "numbers" on one line,
-    "letter", "sequence"), in order. Its `dialogues()` are reference
-    dialogues statement by statement: the first long enough for a file or
-    pipe to need more than one 128-byte request, and for a reading program
-    one that runs into the end of input."""
+    "letter", "sequence"), in order; for a reading program its `cycle`, the
+    answer lines of one cycle that bring it back to that cycle's first
+    question, and its `ending`, the answer lines that end it from there.
+    Its `dialogues()` are reference dialogues statement by statement: the
+    first long enough for a file or pipe to need more than one 128-byte
+    request, and for a reading program one that runs into the end of input."""
     name = ""
     unit = 0
     reads = False
     numbers = False
     reference = ()
     answers = ()
+    cycle = ()
+    ending = ()
 
     @classmethod
     def source(cls):
@@ -117,6 +121,11 @@ class Program:
     def typed_reference(cls):
         """The reference dialogue as typed: each line ended by LF."""
         return b"".join(line.encode("latin-1") + b"\n" for line in cls.reference)
+
+    @classmethod
+    def typed_cycles(cls, count):
+        """`count` cycles, then the ending, as typed: each line ended by LF."""
+        return b"".join(line.encode("latin-1") + b"\n" for line in cls.cycle * count + cls.ending)
 
     @classmethod
     def report(cls, code, statement):
@@ -139,6 +148,7 @@ class MIRRORWORD(Program):
     reads = True
     answers = ("sequence", "letter")
     reference = ("abba", "y", "abc", "y", "", "y", "abcdefghijklmnopqrstuvwxyz", "y", "x", "n")
+    cycle, ending = ("abba", "y"), ("abba", "n")
 
     INTRO = lines(
         "Auto to programma elegxei an mia symboloakolouthia",
@@ -189,6 +199,7 @@ class ODDSQUARE(Program):
     reads = numbers = True
     answers = ("number",)
     reference = ("", "4", "65539", "3 7")
+    cycle, ending = ("4",), ("9",)  # an even side is refused and asked again
 
     INTRO = lines(
         "",
@@ -271,6 +282,8 @@ class DIGISORT(Program):
     reference = ("30 10 20", "y", "", "N", "99 5", "y",
                  "12 34 56 78 90 11 22 33 44 55 66 77 88 99 10 20 30 40 50 60 70",
                  "y", "45 ", "44", "n", "n", "y")
+    cycle = ("12 34 56 78 90 11 22 33 44 55 66 77 88 99 10 20 30 40 50 60", "y", "9", "y")
+    ending = ("42", "n", "y")
 
     INTRO = lines("Dose mou thetikous dipsifious akeraious",
                   "(oxi pano apo 20 sinolika arithmous)") + b"kai ego tha tous taksinomiso."
@@ -339,6 +352,7 @@ class FRACTCALC(Program):
     answers = ("number",) * 4 + ("letter", "letter")
     reference = ("1", "2", "1", "3", "+", "X", "1", "0", "1", "2", "+", "", "",
                  "200", "300", "200", "300", "/", "x")
+    cycle, ending = ("1", "2", "1", "3", "+", "", ""), ("1", "2", "1", "3", "+", "x")
 
     TITLE = lines("Arithmitikes prakseis me klasmata", "-" * 33)
     PROMPTS = [

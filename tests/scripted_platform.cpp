@@ -1,3 +1,4 @@
+// The scripted platform: deliveries from the script, writes into the record.
 #include "scripted_platform.h"
 
 #include <cstring>
@@ -52,8 +53,13 @@ int32_t SCRIPTEDWRITE(uint16_t, const uint8_t* from, uint16_t count)
     if (PLANNEDFAILURE(CURRENTSCRIPT.FAILWRITE, CURRENTRECORD.WRITES.size() + 1))
         result = -CURRENTSCRIPT.FAILCODE;
     int32_t taken = result == 0 ? count : result;
+    if (CURRENTSCRIPT.WRITELIMIT > 0 && taken > CURRENTSCRIPT.WRITELIMIT)
+        taken = CURRENTSCRIPT.WRITELIMIT;
     CURRENTRECORD.WRITES.emplace_back(reinterpret_cast<const char*>(from),
                                       taken > 0 ? static_cast<size_t>(taken) : 0);
+    if (CURRENTSCRIPT.BREAKATWRITE > 0 &&
+        CURRENTRECORD.WRITES.size() == static_cast<size_t>(CURRENTSCRIPT.BREAKATWRITE))
+        BREAKKEY();
     return taken;
 }
 

@@ -25,6 +25,9 @@ struct SCRIPT {
     bool TERMINAL = false;             // the answer to the terminal question
     std::vector<int32_t> WRITERESULTS; // forced results of write requests, in
                                        // order (0 = take all); past the end, take all
+    int32_t WRITELIMIT = 0;            // no write request takes more bytes than this (0: no limit)
+    int BREAKATWRITE = 0;              // the break key arrives during this write request,
+                                       // counted from 1, after it has taken its bytes (0: never)
     // A failure plan: the read (or write) request with this number, counted
     // from 1, fails with FAILCODE, and with FAILONWARD every later one of its
     // kind fails too. A failed read uses up no delivery. 0: no such failure.

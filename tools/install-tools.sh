@@ -41,13 +41,30 @@ runtime="$(clang++ -print-resource-dir 2>/dev/null || echo /nonexistent)/lib/lin
 for library in asan ubsan_standalone fuzzer; do
   need "$runtime/libclang_rt.$library-x86_64.a" libclang-rt-14-dev
 done
+# The page: the programs built to WebAssembly, its optimizer's acorn, npm
+# for the packages below, and the browser that its tests drive.
+need emcc emscripten
+need /usr/share/nodejs/acorn/package.json node-acorn
+need node nodejs
+need npm npm
+need /usr/bin/chromium chromium
 
-[ -z "$missing_packages" ] && exit 0
-if [ "$(id -u)" != 0 ] || ! command -v apt-get >/dev/null 2>&1; then
-  echo "missing packages:$missing_packages (install them, or run as root on Debian to have them installed)" >&2
-  exit 1
+if [ -n "$missing_packages" ]; then
+  if [ "$(id -u)" != 0 ] || ! command -v apt-get >/dev/null 2>&1; then
+    echo "missing packages:$missing_packages (install them, or run as root on Debian to have them installed)" >&2
+    exit 1
+  fi
+  echo "installing:$missing_packages"
+  apt-get update -qq
+  # shellcheck disable=SC2086 # the list is meant to split into words
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing_packages
 fi
-echo "installing:$missing_packages"
-apt-get update -qq
-# shellcheck disable=SC2086 # the list is meant to split into words
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing_packages
+
+# The page's npm packages (its terminal widget, and what its tests drive the
+# browser with), pinned in web/package-lock.json, into web/node_modules;
+# again only when what is there is not what the lock file names.
+web="$(dirname "$0")/../web"
+if ! npm ls --prefix "$web" --all >/dev/null 2>&1; then
+  echo "installing the npm packages of web/package-lock.json"
+  npm ci --prefix "$web" --no-audit --no-fund --loglevel=error
+fi

@@ -29,17 +29,6 @@ DEVICEFAILURE = 150  # a failed read of a device reports 150 plus its error numb
 REPORT = re.compile(rb"(.*)Runtime error (\d{3}) at [0-9A-F]{4}:[0-9A-F]{4}\.\r\n", re.S)
 
 
-def settle(terminal, seconds=5):
-    """Wait until the program blocks reading the terminal, nothing more coming."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        shown = len(terminal.screen)
-        terminal.read_for(0.1)
-        if len(terminal.screen) == shown and terminal.waiting_for_input():
-            return True
-    return False
-
-
 def sleeping(pid, seconds=5):
     """Wait until the process sleeps: its only wait here is the read of stdin
     (what it writes before that fits the pipe). A pseudo-terminal closed
@@ -70,7 +59,7 @@ class FaultMatrix(unittest.TestCase):
         cls.first_read = cls.first_read_status = None
         if cls.program.reads:
             terminal = Terminal(cls.binary)
-            cls.first_read = settle(terminal)
+            cls.first_read = terminal.settle()
             cls.before_first_read = terminal.screen
             terminal.type(b"\x04")  # the end of input ends the dialogue
             cls.first_read_status = terminal.finish()
@@ -204,9 +193,9 @@ class FaultMatrix(unittest.TestCase):
         # On a real terminal: 255, no report, everything written before it on screen.
         self.needs_reading()
         terminal = Terminal(self.binary)
-        settled = settle(terminal)
+        settled = terminal.settle()
         terminal.type(self.typed.split(b"\n")[0] + b"\n")
-        settled = settle(terminal) and settled
+        settled = terminal.settle() and settled
         before = terminal.screen
         terminal.type(b"\x03")
         status = terminal.finish()

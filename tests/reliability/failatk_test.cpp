@@ -4,6 +4,7 @@
 // over before the failure is intact, and the report is the last line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -190,7 +191,7 @@ TEST_P(FAILATK, WriteFailures)
 }
 
 // A file that takes fewer bytes than it was handed fails with 101; a
-// terminal that does counts as written, and the dialogue goes on.
+// terminal that does is handed the rest, and the dialogue goes on whole.
 TEST_P(FAILATK, ShortWrites)
 {
     const size_t writes = CLEAN.RECORDED.WRITES.size();
@@ -205,16 +206,52 @@ TEST_P(FAILATK, ShortWrites)
         script.WRITERESULTS.push_back(static_cast<int32_t>(part));
         RUN run = RUNWITH(script);
         size_t handed = TAKENBYWRITES(CLEAN.RECORDED, k - 1);
-        std::string kept = OUT.substr(0, handed) + whole.substr(0, part);
         if (GetParam().TERMINAL) {
             EXPECT_EQ(run.STATUS, 0);
-            EXPECT_EQ(run.RECORDED.ALLWRITTEN(), kept + OUT.substr(handed + whole.size()));
+            EXPECT_EQ(run.RECORDED.ALLWRITTEN(), OUT);
+            ASSERT_EQ(run.RECORDED.WRITES.size(), writes + 1);
+            EXPECT_EQ(run.RECORDED.WRITES[k], whole.substr(part)); // the rest, at once
             continue;
         }
+        std::string kept = OUT.substr(0, handed) + whole.substr(0, part);
         std::string before;
         EXPECTREPORTED(run, 101, before);
         ASSERT_TRUE(STARTSWITH(before, kept));
         EXPECT_TRUE(STARTSWITH(OUT.substr(handed + whole.size()), before.substr(kept.size())));
+    }
+}
+
+// A terminal that takes at most three bytes per request: every byte still
+// arrives once, in order; and the break key during any of those requests
+// ends the program at the end of the statement being handed over.
+class ONTERMINALONLY : public FAILATK {};
+
+TEST_P(ONTERMINALONLY, ShortCountsAtEveryRequestAndTheBreakKeyAmongThem)
+{
+    SCRIPT script = SCRIPTFOR();
+    script.WRITELIMIT = 3;
+    RUN cut = RUNWITH(script);
+    EXPECT_EQ(cut.STATUS, 0);
+    ASSERT_EQ(cut.RECORDED.ALLWRITTEN(), OUT);
+
+    // Statement ends: where the terminal run's write-outs end, a full
+    // 128-byte buffer being only part of its statement.
+    std::vector<size_t> ends;
+    size_t end = 0;
+    for (const std::string& write : ONTERMINAL.RECORDED.WRITES) {
+        end += write.size();
+        if (write.size() != 128)
+            ends.push_back(end);
+    }
+    size_t start = 0;
+    for (size_t k = 1; k <= cut.RECORDED.WRITES.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "break at write " << k << ", byte " << start);
+        script.BREAKATWRITE = static_cast<int>(k);
+        RUN run = RUNWITH(script);
+        size_t statementend = *std::upper_bound(ends.begin(), ends.end(), start);
+        EXPECT_EQ(run.STATUS, 255);
+        EXPECT_EQ(run.RECORDED.ALLWRITTEN(), OUT.substr(0, statementend));
+        start += cut.RECORDED.WRITES[k - 1].size();
     }
 }
 
@@ -234,6 +271,17 @@ TEST_P(FAILATK, BreakKeyAtEveryRead)
 }
 
 INSTANTIATE_TEST_SUITE_P(DIALOGUES, FAILATK, testing::ValuesIn(ALLSWEEPS()), NAMEOF);
+
+std::vector<SWEEP> TERMINALSWEEPS()
+{
+    std::vector<SWEEP> sweeps;
+    for (const SWEEP& sweep : ALLSWEEPS())
+        if (sweep.TERMINAL)
+            sweeps.push_back(sweep);
+    return sweeps;
+}
+
+INSTANTIATE_TEST_SUITE_P(DIALOGUES, ONTERMINALONLY, testing::ValuesIn(TERMINALSWEEPS()), NAMEOF);
 
 // A read request failing with EIO, scripted as the POSIX platform gives
 // it: 150 + 5, at the first read and in the middle of the dialogue.

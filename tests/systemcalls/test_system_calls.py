@@ -1,9 +1,10 @@
 """Runs each reference dialogue of the program under test under strace three ways: standard
 input and output files, pipes, and one pseudo-terminal. After start-up
 (which ends with the first rt_sigaction, the layer's first request) the
-program may only take over its signals, ask once whether standard output is
-a terminal, make exactly the reads and writes the console rules require,
-give its signals back, write the report line one byte at a time, and exit.
+program may only take over its signals and unblock the break key, ask once
+whether standard output is a terminal, make exactly the reads and writes
+the console rules require, give its signals and the break key's mask back,
+write the report line one byte at a time, and exit.
 Any other call, a heap call (brk, mmap, munmap) above all, fails the test.
 """
 
@@ -16,6 +17,8 @@ from tests.systemcalls.strace_log import run_on_streams, run_on_terminal
 
 SETUPS = ("file", "pipe", "terminal")
 SIGNALS = "rt_sigaction"
+# The break key is unblocked when it is taken over, its mask given back.
+MASK = "rt_sigprocmask"
 
 
 def after_start_up(calls):
@@ -29,8 +32,8 @@ def phases(calls):
     """Sort the calls after start-up into the expected order of kinds:
     signals taken, the terminal question, the dialogue, signals given back,
     the report, the exit. Returns the parts and the calls that fit none."""
-    order = [("taken", {SIGNALS}), ("question", {"ioctl"}), ("dialogue", {"read", "write"}),
-             ("given back", {SIGNALS}), ("report", {"write"}), ("exit", {"exit_group"})]
+    order = [("taken", {SIGNALS, MASK}), ("question", {"ioctl"}), ("dialogue", {"read", "write"}),
+             ("given back", {SIGNALS, MASK}), ("report", {"write"}), ("exit", {"exit_group"})]
     parts = {name: [] for name, _ in order}
     stray = []
     phase = 0
@@ -65,6 +68,10 @@ def check(dialogue, setup, calls, status):
                         + "; ".join(str(c)[:90] for c in stray[:5]))
     if not parts["taken"] or not parts["given back"]:
         failures.append("the signals are not taken over and given back")
+    masks = [(c.arguments.split(",")[0], phase) for phase in ("taken", "given back")
+             for c in parts[phase] if c.name == MASK]
+    if masks != [("SIG_UNBLOCK", "taken"), ("SIG_SETMASK", "given back")]:
+        failures.append(f"the break key's mask: {masks}, expected it unblocked once and given back once")
     questions = parts["question"]
     if len(questions) != 1 or not re.match(r"1, TCGETS", questions[0].arguments):
         failures.append(f"the terminal question asked {len(questions)} times: "

@@ -15,10 +15,14 @@ import time
 
 
 class Terminal:
-    def __init__(self, binary, echo=False):
+    def __init__(self, binary, echo=False, before_exec=None):
+        """`before_exec`: called in the child just before the program runs
+        (to hand it a signal mask or disposition, for one)."""
         pid, fd = pty.fork()
         if pid == 0:
             try:
+                if before_exec:
+                    before_exec()
                 # Set in the child, before the program runs: set from the
                 # parent, it could come after the program's first output.
                 attrs = termios.tcgetattr(0)
@@ -58,6 +62,17 @@ class Terminal:
         """Read until `text` is on the screen; True if it arrived in time."""
         self.read_until(lambda: text in self.screen, seconds)
         return text in self.screen
+
+    def settle(self, seconds=5):
+        """Wait until the program blocks reading the terminal, nothing more
+        coming; True if it did in time."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            shown = len(self.screen)
+            self.read_for(0.1)
+            if len(self.screen) == shown and self.waiting_for_input():
+                return True
+        return False
 
     def type(self, data):
         os.write(self.fd, data)

@@ -1,30 +1,45 @@
 """A program on a real terminal: every question is on the screen while the
 program waits for its answer, through whole dialogues to their status; the
-reference dialogue gives a terminal the bytes and status a pipe gets."""
+reference dialogue gives a terminal the bytes and status a pipe gets, and
+so does a reading program's long run on a terminal that stops taking
+output for a while."""
 
+import signal
 import subprocess
+import termios
 import time
 import unittest
 
 from tests.programs import CUBESUM, DIGISORT, FRACTCALC, MIRRORWORD, ODDSQUARE, under_test
+from tests.terminal import stopped_job
 from tests.terminal.dialogue_steps import run_steps
 from tests.terminal.pty_harness import Terminal
+
+IUTF8 = getattr(termios, "IUTF8", 0o40000)  # Linux's value; older Pythons lack the name
 
 
 def written(steps):
     return b"".join(shown for shown, _ in steps)
 
 
+def utf8_mode():
+    """The terminal in UTF-8 mode, as today's terminals are."""
+    attrs = termios.tcgetattr(0)
+    attrs[0] |= IUTF8
+    termios.tcsetattr(0, termios.TCSANOW, attrs)
+
+
 class TerminalTest(unittest.TestCase):
     program = None  # the program a class is about; None: every program
+    reading = False  # about every program that reads its input
 
     def setUp(self):
         self.binary = under_test()[1]
 
-    def run_dialogue(self, steps, status=0, after=b""):
+    def run_dialogue(self, steps, status=0, after=b"", before_exec=None):
         """The steps on a fresh terminal, then the status, and the screen:
         what the steps show, then `after`."""
-        terminal = Terminal(self.binary)
+        terminal = Terminal(self.binary, before_exec=before_exec)
         failures = run_steps(terminal, steps)
         ended = terminal.finish()
         self.assertFalse(failures, "\n".join(failures))
@@ -66,6 +81,33 @@ class Mirrorword(TerminalTest):
             (M.PROMPT, b"abca\n"),
             (M.ISNOT + M.AGAIN, b"n\n"),
         ], after=M.percent("50.00") + M.CLOSING)
+
+    def test_on_a_utf8_terminal(self):
+        M = MIRRORWORD
+        # (name, steps, written after the last step). Ctrl-D at a question
+        # ends the input: a line end closes the question's line first.
+        dialogues = [
+            ("Greek letters judged as letters", [
+                (M.INTRO + M.PROMPT, "ΑΝΝΑ\n".encode()),
+                (M.IS + M.AGAIN, b"y\n"),
+                (M.PROMPT, "ανναννανναννα\n".encode()),
+                (M.IS + M.AGAIN, b"y\n"),
+                (M.PROMPT, "αβ\n".encode()),
+                (M.ISNOT + M.AGAIN, b"y\n"),
+                (M.PROMPT, ("αβγδεζηθικ" * 2 + "λ\n").encode()),
+                (M.TOOLONG + M.AGAIN, b"n\n"),
+            ], M.percent("66.67") + M.CLOSING),
+            ("Ctrl-D at the repeat question", [
+                (M.INTRO + M.PROMPT, b"abba\n"),
+                (M.IS + M.AGAIN, b"\x04"),
+            ], b"\r\n" + M.percent("100.00") + M.CLOSING),
+            ("Ctrl-D at the sequence prompt", [
+                (M.INTRO + M.PROMPT, b"\x04"),
+            ], b"\r\n" + M.NONE + M.CLOSING),
+        ]
+        for name, steps, after in dialogues:
+            with self.subTest(name):
+                self.run_dialogue(steps, after=after, before_exec=utf8_mode)
 
 
 class Oddsquare(TerminalTest):
@@ -119,12 +161,62 @@ class Fractcalc(TerminalTest):
             after=F.CLOSING)
 
 
+class StoppedTerminal(TerminalTest):
+    """A long run (some 50 KB of output, more than a pseudo-terminal holds
+    unread) on a terminal that is not read until the program is blocked
+    writing to it. Stopped and continued there, the screen holds exactly the
+    bytes of the same run into a pipe, and the status is 0; the break key
+    there gives 255, no report, and the start of those bytes up to the end
+    of a statement."""
+    reading = True
+    longMessage = False  # the screens are too long to show whole
+    OUTPUT = 50000
+    STOPS = [("SIGSTOP", signal.SIGSTOP), ("SIGTSTP (Ctrl-Z)", signal.SIGTSTP), ("SIGTTOU", signal.SIGTTOU)]
+
+    @classmethod
+    def setUpClass(cls):
+        program, binary = under_test()
+
+        def piped(cycles):
+            return subprocess.run([binary], input=program.typed_cycles(cycles),
+                                  stdout=subprocess.PIPE, timeout=30)
+        per_cycle = len(piped(2).stdout) - len(piped(1).stdout)
+        cls.typed = program.typed_cycles(cls.OUTPUT // per_cycle + 1)
+        cls.piped = piped(cls.OUTPUT // per_cycle + 1)
+
+    def test_stopped_and_continued(self):
+        self.assertEqual(self.piped.returncode, 0)
+        for name, stop in self.STOPS:
+            with self.subTest(name):
+                screen, status, failures = stopped_job.run_blocked(
+                    self.binary, self.typed, stopped_job.stop_and_continue(stop))
+                self.assertFalse(failures, "\n".join(failures))
+                self.assertEqual(status, 0)
+                piped = self.piped.stdout
+                at = next((i for i, (a, b) in enumerate(zip(screen, piped)) if a != b),
+                          min(len(screen), len(piped)))
+                self.assertEqual(screen, piped, f"{len(screen)} bytes on the screen, {len(piped)} "
+                                 f"into a pipe; from byte {at}: {screen[at:at + 50]!r} against "
+                                 f"{piped[at:at + 50]!r}")
+
+    def test_break_key_while_blocked(self):
+        ends, traced = stopped_job.statement_ends(self.binary, self.typed)
+        self.assertEqual((traced, max(ends)), (0, len(self.piped.stdout)), "the traced terminal run")
+        screen, status, failures = stopped_job.run_blocked(self.binary, self.typed, stopped_job.break_key)
+        self.assertFalse(failures, "\n".join(failures))
+        self.assertEqual(status, 255)
+        self.assertTrue(self.piped.stdout.startswith(screen),
+                        f"the screen is no start of the run's bytes: it ends {screen[-60:]!r}")
+        self.assertIn(len(screen), ends, f"the screen ends inside a statement: {screen[-60:]!r}")
+
+
 def load_tests(loader, tests, pattern):
-    """The tests of the program under test, and those of every program."""
+    """The tests of the program under test, and those of every program (or
+    of every reading program, when it reads)."""
     program = under_test()[0]
     suite = unittest.TestSuite()
-    for case in (Reference, Cubesum, Mirrorword, Oddsquare, Digisort, Fractcalc):
-        if case.program in (None, program):
+    for case in (Reference, Cubesum, Mirrorword, Oddsquare, Digisort, Fractcalc, StoppedTerminal):
+        if case.program in (None, program) and (program.reads or not case.reading):
             suite.addTests(loader.loadTestsFromTestCase(case))
     return suite
 

@@ -9,11 +9,17 @@ IS, ISNOT, EMPTY, TOOLONG = MIRRORWORD.IS, MIRRORWORD.ISNOT, MIRRORWORD.EMPTY, M
 NONE, CLOSING, percent = MIRRORWORD.NONE, MIRRORWORD.CLOSING, MIRRORWORD.percent
 
 
-def dialogue(verdicts, result, ended_at_prompt=False):
+# Where the input ended: at a sequence prompt, or at the repeat question.
+AT_PROMPT, AT_ANSWER = "at a sequence prompt", "at an answer"
+
+
+def dialogue(verdicts, result, ended=None):
     """The whole output: a cycle per verdict, then the result and closing
-    lines; `ended_at_prompt` when the input ended at a sequence prompt."""
+    lines. When the input `ended` (AT_PROMPT or AT_ANSWER) rather than an
+    answer "n", a line end closes the question's line before the result."""
     cycles = b"".join(PROMPT + verdict + AGAIN for verdict in verdicts)
-    return INTRO + cycles + (PROMPT if ended_at_prompt else b"") + result + CLOSING
+    closed = b"" if ended is None else b"\r\n"
+    return INTRO + cycles + (PROMPT if ended == AT_PROMPT else b"") + closed + result + CLOSING
 
 
 TWENTY_PALINDROME = "abcdefghijjihgfedcba"
@@ -35,6 +41,46 @@ VERDICTS = [
     ("20 characters, the middle pair differs", "abcdefghijxihgfedcba", ISNOT),
     ("20 characters, the ends differ", "xbcdefghijjihgfedcba", ISNOT),
 ]
+# Sequences as a UTF-8 terminal sends them: a character is a well-formed
+# UTF-8 sequence, else the longest start of one, else a single byte. A
+# byte-for-byte reading gets the well-formed and cut-short rows wrong, unless
+# the row says the bytes agree; the overlong, surrogate and out-of-range rows
+# are palindromes byte for byte too, and catch a reader that would take
+# their bytes together as one character.
+GREEK_TWENTY = "αβγδεζηθικκιθηζεδγβα"
+CHARACTER_VERDICTS = [
+    ("Greek capitals, a palindrome", "ΑΝΝΑ".encode(), IS),
+    ("Greek small letters, a palindrome", "αβα".encode(), IS),
+    ("13 Greek letters, a palindrome", "ανναννανναννα".encode(), IS),
+    ("Greek, not a palindrome (the bytes agree)", "αβ".encode(), ISNOT),
+    ("Greek capital and small letter differ (the bytes agree)", "Αα".encode(), ISNOT),
+    ("Greek with an accent, not a palindrome (the bytes agree)", "λόγος".encode(), ISNOT),
+    ("Latin and Greek mixed", "aβa".encode(), IS),
+    ("three-byte characters", "€x€".encode(), IS),
+    ("a four-byte character", "𝄞a𝄞".encode(), IS),
+    ("20 Greek letters are judged", GREEK_TWENTY.encode(), IS),
+    ("lone continuation byte between letters", b"\xce\xb1\x80\xce\xb1", IS),
+    ("a lead byte cut short by a letter", b"\xce\xce\xb1\xce", IS),
+    ("a three-byte lead cut short at the line end", b"\xe2\x82x\xe2\x82", IS),
+    ("a four-byte lead cut short", b"\xf0\x9f\x98!\xf0\x9f\x98", IS),
+    ("overlong two bytes are two characters", b"\xc0\xaf\xc0", IS),
+    ("overlong three bytes are three characters", b"\xe0\x80\xe0", IS),
+    ("a surrogate is three characters", b"\xed\xa0\xed", IS),
+    ("past U+10FFFF is single bytes", b"\xf4\x90\xf4", IS),
+    ("bytes F5 to FF are single bytes", b"\xf5\x80\xf5", IS),
+    ("bytes FF FE FF (the bytes agree)", b"\xff\xfe\xff", IS),
+]
+
+
+def typed_bytes(*answers):
+    return b"".join(a + b"\n" for a in answers)
+
+
+# A first line of 124 bytes (too long) and the answer y take 127 bytes, so
+# the first letter of the next sequence is split by the 128-byte delivery.
+SPLIT_AT_128 = typed_bytes(b"x" * 124, b"y", "αβα".encode(), b"n")
+assert SPLIT_AT_128[127:129] == "α".encode()
+
 ANSWERS_GOING_ON = ["y", "Y", "yes", " ", "x", "\x1a", "\t"]
 ANSWERS_ENDING = ["n", "N", "no", "Nai", "n and more"]
 
@@ -47,6 +93,17 @@ CASES = [
     *[Case(f"{name}: {text!r}", typed(text, "n"),
            dialogue([verdict], percent("100.00" if verdict == IS else " 0.00")))
       for name, text, verdict in VERDICTS],
+    *[Case(f"characters: {name}", typed_bytes(text, b"n"),
+           dialogue([verdict], percent("100.00" if verdict == IS else " 0.00")))
+      for name, text, verdict in CHARACTER_VERDICTS],
+    Case("characters: 21 Greek letters are too long", typed_bytes((GREEK_TWENTY + "ω").encode(), b"n"),
+         dialogue([TOOLONG], NONE)),
+    Case("characters: 21 lone continuation bytes are too long", typed_bytes(b"\x80" * 21, b"n"),
+         dialogue([TOOLONG], NONE)),
+    Case("characters: a letter split across the 128-byte deliveries", SPLIT_AT_128,
+         dialogue([TOOLONG, IS], percent("100.00"))),
+    Case("characters: a lead byte cut short by the end of input", b"\xe2\x82x\xe2\x82",
+         dialogue([IS], percent("100.00"), AT_ANSWER)),
     Case("21 characters: the too-long line once, nothing counted",
          typed(TWENTY_PALINDROME[:10] + "k" + TWENTY_PALINDROME[10:], "n"), dialogue([TOOLONG], NONE)),
     Case("60 characters: the too-long line once", typed("abc" * 20, "n"), dialogue([TOOLONG], NONE)),
@@ -75,18 +132,21 @@ CASES = [
     Case("typed with CR LF", b"aba\r\ny\r\nab\r\nn\r\n", dialogue([IS, ISNOT], percent("50.00"))),
     Case("the counters go past 32767", typed(*MANY_CYCLES),
          dialogue([IS, ISNOT] * MANY, percent("50.00"))),
-    Case("input ends before anything", b"", dialogue([], NONE, ended_at_prompt=True)),
-    Case("input ends at a sequence", typed("aba", "y"), dialogue([IS], percent("100.00"), ended_at_prompt=True)),
-    Case("input ends at an answer", typed("aba"), dialogue([IS], percent("100.00"))),
-    Case("input ends at an answer after an empty line", typed(""), dialogue([EMPTY], NONE)),
-    Case("input ends at an answer after a too-long line", typed("x" * 30), dialogue([TOOLONG], NONE)),
+    Case("input ends before anything", b"", dialogue([], NONE, AT_PROMPT)),
+    Case("input ends at a sequence", typed("aba", "y"), dialogue([IS], percent("100.00"), AT_PROMPT)),
+    Case("input ends at an answer", typed("aba"), dialogue([IS], percent("100.00"), AT_ANSWER)),
+    Case("input ends at an answer after an empty line", typed(""), dialogue([EMPTY], NONE, AT_ANSWER)),
+    Case("input ends at an answer after a too-long line", typed("x" * 30),
+         dialogue([TOOLONG], NONE, AT_ANSWER)),
+    Case("typed with CR LF, input ends at an answer", b"abba\r\n",
+         dialogue([IS], percent("100.00"), AT_ANSWER)),
     Case("a last sequence without a line end is judged", b"aba\ny\nab",
-         dialogue([IS, ISNOT], percent("50.00"))),
+         dialogue([IS, ISNOT], percent("50.00"), AT_ANSWER)),
     Case("a last answer without a line end counts", b"ab\nn", dialogue([ISNOT], percent(" 0.00"))),
     Case("a byte 26 ends the sequence and is taken as the answer", b"ab\x1aba\nn\n",
-         dialogue([ISNOT, IS], percent("50.00"))),
+         dialogue([ISNOT, IS], percent("50.00"), AT_ANSWER)),
     Case("a lone byte 26: an empty line, the byte 26 as an answer, then the end",
-         b"\x1a", dialogue([EMPTY], NONE, ended_at_prompt=True)),
+         b"\x1a", dialogue([EMPTY], NONE, AT_PROMPT)),
     Case("a byte 26 answer on a last line without a line end goes on", b"ab\n\x1aA",
-         dialogue([ISNOT], percent(" 0.00"), ended_at_prompt=True)),
+         dialogue([ISNOT], percent(" 0.00"), AT_PROMPT)),
 ]
