@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Build the release preset (static) and the package preset (linked against
 # the C library, as the Debian package ships the programs), each with the
 # benchmark tools, measure the programs against their yardsticks and print

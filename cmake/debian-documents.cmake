@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The copyright file and the changelog of the Debian packages, written at
 # configure time from LICENSE and NEWS.md, so neither is kept twice.
 

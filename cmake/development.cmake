@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The console library for programs outside this tree: the static library,
 # its public headers, a CMake package, a pkg-config file and the section-3
 # page, all in the install component `development`.

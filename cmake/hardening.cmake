@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Hardening flags, the packager's flags, and how a program is linked.
 #
 # CMake takes CFLAGS, CXXFLAGS and LDFLAGS from the environment at the first

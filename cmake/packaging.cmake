@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Manual pages, the documents of the packages, and the Debian packages
 # (cpack -G DEB in a build directory; the package preset builds them).
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The program registry: each program is declared once, and every list of
 # programs in the build is a loop over what was declared.
 #

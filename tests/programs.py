@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What the tests know of each program, written once: its unit in the
 report's location, what it reads, its reference dialogue, and the texts the
 tests compare its output with.

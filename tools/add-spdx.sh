@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Puts the licence's SPDX line near the top of every source file of the
 # project's own (C and C++, CMake, Python, shell), or with --check only
 # names the files that lack it and fails. The line goes first, or second

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Installs what the test suite needs, on a Debian machine, as root. Each
 # group names a command or file that shows it is there and the packages
 # that bring it; only the missing groups are installed.

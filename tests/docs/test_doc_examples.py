@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Every example session of a document (the README or a manual page, named
 by CTest in ARITHMEUM_DOCUMENT) is what the real program of the build under
 test does. A session starts with "$ PROGRAM" and shows the

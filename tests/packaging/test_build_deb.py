@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Build the Debian packages as a packager would: a fresh configure of the
 source tree in ARITHMEUM_WORK/build with the compilers ARITHMEUM_CC and
 ARITHMEUM_CXX and the flags of dpkg-buildflags, the prefix /usr, linked

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Build the Debian packages of a build directory into a temporary directory
 (or take those built already), unpack each into a temporary root of its own
 with dpkg-deb -x, and check what they hold. arithmeum: exactly the programs

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The programs of every package in the folder ARITHMEUM_DEBS, and the
 static programs of the build under test when CTest names their folders in
 ARITHMEUM_PROGRAM_PATH (a static, hardened build, as a plain build makes

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Every .deb in the folder ARITHMEUM_DEBS passes lintian with no error and
 no warning (an override would ship inside the package, under
 /usr/share/lintian/overrides, each with its reason beside it)."""

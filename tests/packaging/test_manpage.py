@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The manual page named in ARITHMEUM_PAGE formats without a single groff warning,
 names itself the way whatis(1) reads it, has the sections a page of its
 section needs, and never breaks the name of a page it refers to, such as

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The README's first steps on a machine with CMake and a C++ compiler alone:
 a plain configure (no preset) in ARITHMEUM_WORK with GoogleTest and Python
 hidden from it says that the tests were left out, takes the compilers from

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Two builds of the packages from one commit, in the folders ARITHMEUM_DEBS
 and ARITHMEUM_SECOND_DEBS, are byte for byte the same; when they are not,
 the members and files that differ are named."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Every source file of the project's own names its licence in an SPDX line
 near its top, by the rule of tools/add-spdx.sh, whose --check names the
 files that lack it."""
