@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The floor for streaming input: copy standard input to standard output
  * through 128-byte reads, the largest request the console layer makes. */
 #include <unistd.h>

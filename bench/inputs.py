@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Usage: inputs.py mirrorword|digisort COUNT - a long dialogue on stdout.
 
 mirrorword: COUNT sequences of 1 to 20 letters, every other one a

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Whole-process cost of programs, run alternately: wall time from fork to
  * reaped exit, and peak resident set size as the kernel reports it.
  *

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of mirrorword's percentage text and of one REAL division.
 #include <benchmark/benchmark.h>
 

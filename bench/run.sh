@@ -1,6 +1,11 @@
 #!/bin/sh
-# Build the release preset with the benchmark tools, measure the programs against their yardsticks
-# and print the table of figures (Markdown). Exits 1 if a target is missed.
+# SPDX-License-Identifier: MIT
+# Build the release preset (static) and the package preset (linked against
+# the C library, as the Debian package ships the programs), each with the
+# benchmark tools, measure the programs against their yardsticks and print
+# the table of figures (Markdown). Exits 1 if a target is missed. Each
+# build's start-up is measured against a C yardstick linked and hardened
+# the same way.
 #
 #   sh bench/run.sh
 #
@@ -14,7 +19,10 @@ SCALE_RUNS=${SCALE_RUNS:-5}
 cmake --preset release -DARITHMEUM_BENCH=ON >/dev/null
 cmake --build build/release --target cubesum mirrorword digisort \
   yardstick cat128 measure real_bench >/dev/null
+cmake --preset package -DARITHMEUM_BENCH=ON >/dev/null
+cmake --build build/package --target cubesum yardstick >/dev/null
 BUILT=build/release
+PACKAGED=build/package
 MEASURE=$BUILT/bench/measure
 CAT128=$BUILT/bench/cat128
 
@@ -41,17 +49,22 @@ echo
 echo "| figure | this system | yardstick | ratio | target |"
 echo "|---|---|---|---|---|"
 
-# Start-up: the whole process of cubesum with standard output to a file.
-CUBESUM=$BUILT/cubesum/cubesum
-YARDSTICK=$BUILT/bench/yardstick
-$MEASURE "$STARTUP_RUNS" "$WORK/out" /dev/null "$CUBESUM" /dev/null "$YARDSTICK" > "$WORK/startup"
-ours_us=$(field "$CUBESUM" /dev/null 3 < "$WORK/startup")
-c_us=$(field "$YARDSTICK" /dev/null 3 < "$WORK/startup")
-ours_kb=$(field "$CUBESUM" /dev/null 5 < "$WORK/startup")
-c_kb=$(field "$YARDSTICK" /dev/null 5 < "$WORK/startup")
-row "cubesum start to exit, stdout to a file, median of $STARTUP_RUNS" "$ours_us us" "$c_us us (C)" \
-  "$(ratio "$ours_us" "$c_us")" 1.10
-row "cubesum peak RSS" "$ours_kb KiB" "$c_kb KiB (C)" "$(ratio "$ours_kb" "$c_kb")" 1.25
+# Start-up: the whole process of cubesum with standard output to a file,
+# the static and the packaged build in turns, each with its own yardstick.
+# startup LABEL BUILD-FOLDER < measure's output
+startup() {
+  ours_us=$(field "$2/cubesum/cubesum" /dev/null 3 < "$WORK/startup")
+  c_us=$(field "$2/bench/yardstick" /dev/null 3 < "$WORK/startup")
+  ours_kb=$(field "$2/cubesum/cubesum" /dev/null 5 < "$WORK/startup")
+  c_kb=$(field "$2/bench/yardstick" /dev/null 5 < "$WORK/startup")
+  row "cubesum start to exit, $1, stdout to a file, median of $STARTUP_RUNS" "$ours_us us" \
+    "$c_us us (C, $1)" "$(ratio "$ours_us" "$c_us")" 1.10
+  row "cubesum peak RSS, $1" "$ours_kb KiB" "$c_kb KiB (C, $1)" "$(ratio "$ours_kb" "$c_kb")" 1.25
+}
+$MEASURE "$STARTUP_RUNS" "$WORK/out" /dev/null "$BUILT/cubesum/cubesum" /dev/null "$BUILT/bench/yardstick" \
+  /dev/null "$PACKAGED/cubesum/cubesum" /dev/null "$PACKAGED/bench/yardstick" > "$WORK/startup"
+startup "static" "$BUILT"
+startup "packaged" "$PACKAGED"
 
 # Scale: cost per line at two sizes, and input throughput next to the
 # 128-byte copier reading the larger file into /dev/null; all three runs

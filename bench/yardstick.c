@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The yardstick for cubesum's start-up: plain C that writes the very same
  * bytes in the same 128-byte blocks through write(2), and nothing else. It
  * is no part of the system; it only shows what the floor costs. */

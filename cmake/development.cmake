@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The console library for programs outside this tree: the static library,
 # its public headers, a CMake package, a pkg-config file and the section-3
 # page, all in the install component `development`.
@@ -48,18 +49,6 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/arithmeum-console.pc.in
 install(FILES ${PROJECT_BINARY_DIR}/arithmeum-console.pc
   DESTINATION ${console_pcdir} COMPONENT development)
 
-# The library's page, compressed as the other pages are.
+# The library's page, installed with the development files by
+# packaging.cmake, as the other pages are.
 set(ARITHMEUM_DEVELOPMENT_PAGES arithmeum-console.3)
-set(packed_development_pages)
-foreach(page ${ARITHMEUM_DEVELOPMENT_PAGES})
-  set(copy ${PROJECT_BINARY_DIR}/man/${page})
-  add_custom_command(OUTPUT ${copy}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/man/${page} ${copy}
-    COMMAND gzip -9nf ${copy}
-    DEPENDS ${PROJECT_SOURCE_DIR}/man/${page}
-    COMMENT "Compressing manual page ${page}"
-    VERBATIM)
-  install(FILES ${copy}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT development)
-  list(APPEND packed_development_pages ${copy}.gz)
-endforeach()
-add_custom_target(development_pages ALL DEPENDS ${packed_development_pages})

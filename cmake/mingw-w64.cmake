@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for 64-bit Windows with Debian's MinGW-w64, with the posix thread
 # model that GoogleTest needs (linked statically, so no DLL comes of it).
 set(CMAKE_SYSTEM_NAME Windows)

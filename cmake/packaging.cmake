@@ -1,58 +1,99 @@
-# Manual pages and the Debian package (cpack -G DEB in a build directory).
-include(GNUInstallDirs)
+# SPDX-License-Identifier: MIT
+# Manual pages, the documents of the packages, and the Debian packages
+# (cpack -G DEB in a build directory; the package preset builds them).
 
 # One page per program in section 1, the console conventions in section 7.
 set(ARITHMEUM_MANPAGES arithmeum-console.7)
 foreach(program ${ARITHMEUM_PROGRAMS})
   list(APPEND ARITHMEUM_MANPAGES ${program}.1)
 endforeach()
+set(ARITHMEUM_CONTACT "Arithmeum developers <developers@arithmeum.example>")
 
-# Pages are installed compressed with gzip -9n, as Debian ships them; -n
-# leaves out name and time, so the same page gives the same bytes.
-set(packed_pages)
-foreach(page ${ARITHMEUM_MANPAGES})
+# gzip -9n, as Debian ships documents: -n leaves out name and time, so the
+# same text gives the same bytes. Adds the file to the target `documents`.
+set(packed_documents)
+function(arithmeum_pack plain)
+  add_custom_command(OUTPUT ${plain}.gz
+    COMMAND gzip -9nkf ${plain}
+    DEPENDS ${plain}
+    COMMENT "Compressing ${plain}"
+    VERBATIM)
+  set(packed_documents ${packed_documents} ${plain}.gz PARENT_SCOPE)
+endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/debian-documents.cmake)
+
+# A page, installed compressed with the files of COMPONENT. The pages take
+# the version from the build: the footer's "arithmeum" becomes
+# "arithmeum <version>".
+macro(arithmeum_install_page page component)
   set(source ${PROJECT_SOURCE_DIR}/man/${page})
   set(copy ${PROJECT_BINARY_DIR}/man/${page})
-  add_custom_command(OUTPUT ${copy}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
-    COMMAND gzip -9nf ${copy}
-    DEPENDS ${source}
-    COMMENT "Compressing manual page ${page}"
-    VERBATIM)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  file(READ ${source} text)
+  string(REGEX REPLACE "^(\\.TH [^\n]* \"arithmeum)\"" "\\1 ${PROJECT_VERSION}\"" text "${text}")
+  arithmeum_write_if_changed(${copy} "${text}")
+  arithmeum_pack(${copy})
   string(REGEX MATCH "[0-9]$" section ${page})
-  install(FILES ${copy}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section} COMPONENT programs)
-  list(APPEND packed_pages ${copy}.gz)
+  install(FILES ${copy}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section} COMPONENT ${component})
+endmacro()
+foreach(page ${ARITHMEUM_MANPAGES})
+  arithmeum_install_page(${page} programs)
 endforeach()
-add_custom_target(manpages ALL DEPENDS ${packed_pages})
+# The library's pages (development.cmake) go with the development files.
+foreach(page ${ARITHMEUM_DEVELOPMENT_PAGES})
+  arithmeum_install_page(${page} development)
+endforeach()
+
+arithmeum_debian_copyright(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/doc/copyright)
+arithmeum_debian_changelog(${PROJECT_SOURCE_DIR}/NEWS.md ${PROJECT_BINARY_DIR}/doc/changelog)
+arithmeum_pack(${PROJECT_BINARY_DIR}/doc/changelog)
+add_custom_target(documents ALL DEPENDS ${packed_documents})
+
+# Each package carries the copyright file and the changelog in its own
+# folder under /usr/share/doc.
+set(packages programs development)
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME arithmeum)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME arithmeum-dev)
+foreach(component ${packages})
+  string(TOUPPER ${component} COMPONENT)
+  install(FILES ${PROJECT_BINARY_DIR}/doc/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_${COMPONENT}_PACKAGE_NAME}
+    COMPONENT ${component})
+endforeach()
 
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL ${packages})
 set(CPACK_PACKAGE_NAME arithmeum)
 set(CPACK_PACKAGE_VENDOR "Arithmeum")
-set(CPACK_PACKAGE_CONTACT "Arithmeum developers <arithmeum@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "five small console programs on elementary mathematics")
+set(CPACK_PACKAGE_CONTACT "${ARITHMEUM_CONTACT}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION math)
-set(CPACK_PACKAGE_DESCRIPTION "Interactive terminal programs whose dialogues are Greek written in
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The dependencies are computed from the binaries (dpkg-shlibdeps): the C
+# library alone for the dynamically linked programs, nothing when static.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION "five small console programs on elementary mathematics
+Interactive terminal programs whose dialogues are Greek written in
 Latin letters: a palindrome checker (mirrorword), a magic square builder
 (oddsquare), a two-digit number sorter (digisort), a fraction calculator
 (fractcalc) and a finder of the numbers equal to the sum of the cubes of
 their digits (cubesum).")
-# The programs are linked statically: the package depends on nothing.
-#
-# Two binary packages, one per install component: arithmeum holds the
-# programs and their pages; arithmeum-dev the console library for programs
-# of one's own (development.cmake), which needs nothing of the programs.
-set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL programs development)
-set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME arithmeum)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME arithmeum-dev)
+
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-# The summary line is CPACK_PACKAGE_DESCRIPTION_SUMMARY in both packages.
-set(CPACK_COMPONENT_PROGRAMS_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "The development files of the console dialogue library the programs are
-written on, for programs of the same kind: the static library, its
-headers, a CMake package (Arithmeum::console), a pkg-config file
-(arithmeum-console) and the manual page arithmeum-console(3).")
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "console dialogue library of the Arithmeum programs
+The development files of the console layer that the Arithmeum programs
+talk to the terminal through, for programs of the same kind: the static
+library, its headers, a CMake package (Arithmeum::console), a pkg-config
+file (arithmeum-console) and the manual page arithmeum-console(3). It
+gives console files with their buffering, integer, character and
+fixed-point input and output, the run-time error report and exit
+statuses.")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack-options.cmake.in
+  ${PROJECT_BINARY_DIR}/cpack-options.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack-options.cmake)
 include(CPack)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The program registry: each program is declared once, and every list of
 # programs in the build is a loop over what was declared.
 #
@@ -43,8 +44,6 @@ function(arithmeum_program name)
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_dialogue)
   target_compile_definitions(${name} PRIVATE CONSOLE_UNIT=${unit})
-  if(ARITHMEUM_STATIC)
-    target_link_options(${name} PRIVATE -static)
-  endif()
-  install(TARGETS ${name} RUNTIME DESTINATION bin COMPONENT programs)
+  arithmeum_link_program(${name})
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
 endfunction()

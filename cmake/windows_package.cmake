@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Windows ZIP (cpack -G ZIP in build/windows): the five programs, the
 # licence and README.txt, both with Windows line ends.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console dialogue layer: what a program uses to talk to its user.
 //
 // Every statement is a run of operations on OUTPUT or INPUT closed by ENDLINE,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The programs' dialogue helpers: a text as a whole line or as a prompt,
 // and the test for a number that never came.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checked 16-bit division: the cases the processor would trap on stop the
 // program with code 200 at the dividing statement.
 #include "console.h"

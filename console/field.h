@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inside the console layer: the shared tail of every write operation.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fixed-point text of a REAL: twelve truncated digits scaled with the
 // REAL operations themselves, rounded to the decimals, then spelled out.
 #include <cstdint>

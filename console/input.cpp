@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // INPUT: the refill, peeking and consuming, and the four reading operations.
 #include "console.h"
 #include "layer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inside the console layer: what its parts share with each other.
 #pragma once
 #include <cstdint>

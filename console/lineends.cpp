@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LF line ends made CR LF, across read requests, with what overflows held back.
 #include "lineends.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Line ends from a platform whose lines end with LF alone: every LF that
 // does not directly follow a CR becomes CR LF; CR LF and a lone CR pass
 // unchanged. "Directly follows" holds across read requests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Locations in the run-time error report: the first group is the source
 // unit the build gave the caller's source, the second its source line.
 #include "console.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // OUTPUT: buffered writing, the write-out and the field-width rule.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one seam between the console layer and the operating system.
 //
 // Everything the layer asks of the platform goes through the table in use:

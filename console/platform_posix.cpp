@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform on POSIX: read(2) and write(2) on the standard streams, the
 // terminal test, SIGINT as the break key, SIGFPE as the division trap, and
 // SIGPIPE ignored so that a vanished reader is a failed write (EPIPE), as

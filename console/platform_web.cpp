@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform in the browser: the page is the terminal. A read request
 // waits (through Asyncify) for the page to hand over a typed line, written
 // output goes straight to the page's terminal, and Ctrl-C there is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform on Windows: ReadFile and WriteFile on the standard handles
 // (bytes pass unchanged; no C runtime text mode), the console test, Ctrl-C
 // and Ctrl-Break as the break key, the integer divide faults as the division

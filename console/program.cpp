@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program frame: start-up, the I/O check, the end sequence and the
 // run-time error report.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // REAL arithmetic. Each operation unpacks its operands into sign, exponent
 // field and 40-bit significand, forms the exact result in wide integers and
 // ends in R40, the one place that rounds, packs and catches the range.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // REAL: the six-byte floating-point number and its operations.
 //
 // Byte 0 is the exponent field e (0 means zero); bytes 1..5 hold the 39

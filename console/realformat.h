@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The REAL format inside the layer: the bias, the hidden bit, the sign bit,
 // and the unpacking and packing that REAL arithmetic and the fixed-point
 // text share; and the two scalings only the fixed-point text uses.

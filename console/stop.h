@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stopping the program with a run-time error: below everything else in the
 // layer, so that REAL and the checked division can stop without looking up.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console text file record and its two instances.
 #pragma once
 #include <cstdint>

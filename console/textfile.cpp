@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two console file records, their binding to the standard streams, the
 // keeping of an operation's result, and the close that leaves a stream open.
 #include "console.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a statement stands in the source, taken by default from the caller.
 //
 // The compiler fills in the caller's line through a defaulted constructor

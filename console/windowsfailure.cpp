@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows error numbers as the layer's failure codes.
 #include "windowsfailure.h"
 

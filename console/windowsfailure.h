@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The code a failed Windows request gives the layer, made of its error number.
 #pragma once
 #include <cstdint>

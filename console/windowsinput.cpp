@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One read request on Windows standard input, over a raw reader.
 #include "windowsinput.h"
 

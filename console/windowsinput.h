@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input rules of the Windows platform, apart from its system calls:
 // line ends of a file made on Unix brought to CR LF, the ends of input a
 // console and a pipe have, and an end that stays once it came.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cubesum's run: the three-digit numbers equal to the sum of their digits' cubes.
 #include "cubesum.h"
 #include <console.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // digisort's dialogue: sorts a line of two-digit numbers and counts the work done.
 #include "digisort.h"
 #include <console.h>

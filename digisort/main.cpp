@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The digisort program: its main routine is the whole of it.
 #include "digisort.h"
 

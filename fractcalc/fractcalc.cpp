@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fractcalc's dialogue: one arithmetic operation on two fractions per cycle.
 #include "fractcalc.h"
 #include <console.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mirrorword program: its main routine is the whole of it.
 #include "mirrorword.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // mirrorword's dialogue: says of each typed sequence whether it is a palindrome.
 #include "mirrorword.h"
 #include <console.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The oddsquare program: its main routine is the whole of it.
 #include "oddsquare.h"
 

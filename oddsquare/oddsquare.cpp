@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // oddsquare's dialogue: asks for an odd side of one digit and draws that magic square.
 #include "oddsquare.h"
 #include <console.h>

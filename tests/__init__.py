@@ -1,1 +1,2 @@
+# SPDX-License-Identifier: MIT
 """The test suite of the console layer and its programs, run by CTest."""

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Build and run every test: g++ (the default preset), clang++ with the fuzz
 # targets, clang++ under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the programs as WebAssembly on the page, in Chromium, and the Windows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program frame on a scripted platform: normal end, error stops, the
 // report line, the break key and the checked division.
 #include <gtest/gtest.h>

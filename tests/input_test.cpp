@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input half of the console layer on a scripted platform: tokens and
 // their values, what each operation consumes, line ends, the end of input
 // against a byte 26 in the data, read requests, and failures.

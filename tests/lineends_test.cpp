@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Line ends from this platform: the LF -> CR LF translation on its own, and
 // the POSIX read adapter for real on a pipe standing in for standard input.
 #include <gtest/gtest.h>

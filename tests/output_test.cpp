@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The output half of the console layer on a scripted platform: field
 // widths, integer texts, when the buffer is handed over, and failures.
 #include <gtest/gtest.h>

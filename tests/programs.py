@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What the tests know of each program, written once: its unit in the
 report's location, what it reads, its reference dialogue, and the texts the
 tests compare its output with.
@@ -8,6 +9,7 @@ program it is about, and the binary to run, with `under_test()`.
 
 import dataclasses
 import os
+import shutil
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -450,3 +452,11 @@ def under_test():
     """The program a test run is about and the binary to run: CTest names
     them in ARITHMEUM_PROGRAM and ARITHMEUM_BINARY."""
     return PROGRAMS[os.environ["ARITHMEUM_PROGRAM"]], os.environ["ARITHMEUM_BINARY"]
+
+
+def built():
+    """Every program's binary in the build under test, by name (None where
+    there is none): CTest names the folders that hold them in
+    ARITHMEUM_PROGRAM_PATH, joined as PATH joins folders."""
+    path = os.environ["ARITHMEUM_PROGRAM_PATH"]
+    return {name: shutil.which(name, path=path) for name in PROGRAMS}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // REAL: the bit patterns and texts the programs depend on, R40 against an
 // exact reference on random operands, the powers of ten, and the two stops.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run-time error report line as the tests look for it.
 #pragma once
 #include <cstdint>

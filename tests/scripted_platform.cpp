@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scripted platform: deliveries from the script, writes into the record.
 #include "scripted_platform.h"
 

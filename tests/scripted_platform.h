@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A platform for tests: read requests are answered from a script of
 // deliveries, write requests are recorded, and the exit throws PROGRAMEXIT
 // back to the test instead of ending the process.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Installs what the test suite needs, on a Debian machine, as root. Each
 # group names a command or file that shows it is there and the packages
 # that bring it; only the missing groups are installed.
@@ -27,6 +28,12 @@ need valgrind valgrind
 need dpkg-deb dpkg
 need gzip gzip
 need pkg-config pkgconf
+# The Debian packages: their dependencies, their check, their ELF headers.
+need dpkg-shlibdeps dpkg-dev
+need dpkg-buildflags dpkg-dev
+need lintian lintian
+need readelf binutils
+need cmp diffutils
 need /usr/include/gtest/gtest.h libgtest-dev
 need /usr/include/gmock/gmock.h libgmock-dev
 need /usr/include/benchmark/benchmark.h libbenchmark-dev

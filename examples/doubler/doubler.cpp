@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // doubler: greets, reads a whole number, answers with its double and asks
 // whether to go on; a program of its own on the Arithmeum console library.
 #include <console.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program that leaves main without ENDPROGRAM, with most of its output
 // still held in OUTPUT and, after a bad number, a failure still pending.
 #include "console.h"

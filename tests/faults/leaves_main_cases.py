@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """leaves_main, a program that returns from main without ENDPROGRAM: all of
 its output still comes out, and the status is the one ENDPROGRAM(0) gives,
 with the report at STARTUP's statement when a failure is pending. Its

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The break key that arrives as a read is starting still ends the program.
 
 A debugger stops the program at the entry of read(), delivers SIGINT there

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The break key as the parent hands it over, on a real terminal: blocked
 at start, Ctrl-C still ends the program with 255 and no report; ignored at
 start (blocked or not), Ctrl-C changes nothing and the dialogue goes on to

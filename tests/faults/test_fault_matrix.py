@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Real I/O faults on a real binary, each with its exact exit status and what
 reached stdout, the program taken through its reference dialogue.
 

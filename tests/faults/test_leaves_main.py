@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """leaves_main, which returns from main without ENDPROGRAM, on its transcript
 table and with real output faults: the end that STARTUP arranged writes what
 OUTPUT held and exits with the code of a failed write, its last one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary bytes read to their end as UTF-8 characters with READCHARACTER,
 // in deliveries of an arbitrary size. The characters' bytes, put together,
 // are the input exactly; each character is well-formed UTF-8, or the

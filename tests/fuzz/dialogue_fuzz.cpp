@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogue_fuzz.h"
 
 #include <cstdio>

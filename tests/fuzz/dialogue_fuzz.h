@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program's whole dialogue on arbitrary input, in process: the scripted
 // platform answers the reads and ends each run by returning to the fuzzer.
 #pragma once

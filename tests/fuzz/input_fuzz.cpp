@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary deliveries and an arbitrary run of the reading operations.
 // After every operation: the buffer window is sound, bytes are consumed at
 // most once and in delivery order, a read request is made only when the

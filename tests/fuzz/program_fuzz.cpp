@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program's whole dialogue on arbitrary input (see dialogue_fuzz.h). The
 // build makes one target of this file per reading program, naming its main
 // routine, its unit and whether it reads numbers.

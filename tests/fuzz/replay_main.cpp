@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a fuzz target's entry point once on every file of the given corpus
 // folders (or on the given files), so a corpus is a plain regression test
 // under any compiler. Fails when it finds nothing to run.

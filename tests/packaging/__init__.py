@@ -1,1 +1,2 @@
+# SPDX-License-Identifier: MIT
 """The manual pages and the Debian package."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """doubler, the example program: answers in 16-bit arithmetic, the answers
 that go on or end, the end of input, and the 106 stop with its own unit."""
 

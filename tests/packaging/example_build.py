@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Building the example program examples/doubler against an installed
 console library under a prefix: with its CMakeLists.txt and find_package,
 or with pkg-config and the compiler alone, warnings as errors."""

@@ -1,17 +1,25 @@
-"""Build the Debian packages of a build directory into a temporary directory,
-unpack each into a temporary root of its own with dpkg-deb -x, and check
-what they hold. arithmeum: exactly the programs under /usr/bin, each running
-the first case of its transcript table, and their pages and the console
-page under /usr/share/man, compressed, with the bytes of their sources, and
+# SPDX-License-Identifier: MIT
+"""Build the Debian packages of a build directory into a temporary directory
+(or take those built already), unpack each into a temporary root of its own
+with dpkg-deb -x, and check what they hold. arithmeum: exactly the programs
+under /usr/bin, each running the first case of its transcript table, and
+their pages and the console page under /usr/share/man, compressed, with the
+bytes of their sources and the package's version in their footers, and
 nothing else. arithmeum-dev: the console library, its public headers, its
 section-3 page, and nothing a program runs; the example program builds
-against it with pkg-config and runs its first case. CTest names cpack in
-ARITHMEUM_CPACK, the build's package settings in ARITHMEUM_CPACK_CONFIG, the
-compiler in ARITHMEUM_CXX and extra compiler flags in ARITHMEUM_EXAMPLE_FLAGS."""
+against it with pkg-config and runs its first case. Both: the copyright
+file in the machine-readable format, a changelog whose newest entry is the
+package's version, and a dependency on the C library alone when the
+programs load shared libraries, on nothing when they load none. CTest names
+cpack in ARITHMEUM_CPACK and the build's package settings in
+ARITHMEUM_CPACK_CONFIG, or the folder of packages built already in
+ARITHMEUM_DEBS; the compiler in ARITHMEUM_CXX and extra compiler flags in
+ARITHMEUM_EXAMPLE_FLAGS."""
 
 import glob
 import gzip
 import os
+import re
 import subprocess
 import tempfile
 import unittest
@@ -26,24 +34,36 @@ PACKAGES = {"arithmeum": "the programs", "arithmeum-dev": "the console library"}
 DEVELOPMENT_SECTIONS = "3"
 
 
-def build_and_unpack(cpack, config, tmp):
-    """The root each package unpacks into, by package name."""
+def field(deb, name):
+    return subprocess.run(["dpkg-deb", "-f", deb, name], capture_output=True, text=True,
+                          check=True).stdout.strip()
+
+
+def build(cpack, config, tmp):
+    """The packages cpack makes of a build directory, in `tmp`."""
     done = subprocess.run([cpack, "--config", config, "-G", "DEB", "-B", tmp],
                           capture_output=True, text=True)
-    debs = glob.glob(os.path.join(tmp, "*.deb"))
-    names = {subprocess.run(["dpkg-deb", "-f", deb, "Package"], capture_output=True, text=True,
-                            check=True).stdout.strip(): deb for deb in debs}
-    if done.returncode != 0 or sorted(names) != sorted(PACKAGES) or len(debs) != len(PACKAGES):
-        raise AssertionError(f"cpack: status {done.returncode}, packages {debs}\n{done.stdout}{done.stderr}")
-    roots = {}
+    if done.returncode != 0:
+        raise AssertionError(f"cpack: status {done.returncode}\n{done.stdout}{done.stderr}")
+    return tmp
+
+
+def unpack(folder, tmp):
+    """Each package of `folder`, by name: its file and the root it unpacks into."""
+    debs = glob.glob(os.path.join(folder, "*.deb"))
+    names = {field(deb, "Package"): deb for deb in debs}
+    if sorted(names) != sorted(PACKAGES) or len(debs) != len(PACKAGES):
+        raise AssertionError(f"packages {debs}, expected one each of {sorted(PACKAGES)}")
+    packages = {}
     for name, deb in names.items():
-        roots[name] = os.path.join(tmp, name)
-        subprocess.run(["dpkg-deb", "-x", deb, roots[name]], check=True)
+        root = os.path.join(tmp, name)
+        subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
         print(f"unpacked {os.path.basename(deb)}")
-    return roots
+        packages[name] = (deb, root)
+    return packages
 
 
-def page_failures(root, sources):
+def page_failures(root, sources, version):
     failures = []
     for source in sources:
         page = os.path.basename(source)
@@ -52,8 +72,10 @@ def page_failures(root, sources):
             failures.append(f"{page}: not installed as {installed}")
             continue
         with gzip.open(installed) as packed, open(source, "rb") as plain:
-            if packed.read() != plain.read():
-                failures.append(f"{page}: installed page differs from its source")
+            expected = re.sub(rb'^(\.TH .* "arithmeum)"', rb"\1 " + version.encode() + b'"',
+                              plain.read(), count=1)
+            if packed.read() != expected:
+                failures.append(f"{page}: installed page differs from its source with version {version}")
     return failures
 
 
@@ -84,12 +106,42 @@ def holds_only(root, name, folders):
     return failures
 
 
+def loads_shared_libraries(root):
+    binaries = glob.glob(os.path.join(root, "usr/bin/*"))
+    return any("(NEEDED)" in subprocess.run(["readelf", "-d", b], capture_output=True, text=True,
+                                            check=True).stdout for b in binaries)
+
+
+def metadata_failures(name, deb, root, dynamic):
+    failures = []
+    depends = field(deb, "Depends")
+    if dynamic and not re.fullmatch(r"libc6 \(>= [0-9.]+\)", depends):
+        failures.append(f"{name}: Depends: {depends!r}, expected the C library alone, libc6 (>= VERSION)")
+    if not dynamic and depends:
+        failures.append(f"{name}: Depends: {depends!r}, expected nothing: no program loads a shared library")
+    doc = os.path.join(root, "usr/share/doc", name)
+    try:
+        with open(os.path.join(doc, "copyright"), encoding="utf-8") as f:
+            if not f.readline().startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"):
+                failures.append(f"{name}: copyright: not in the machine-readable format")
+        with gzip.open(os.path.join(doc, "changelog.gz"), "rt", encoding="utf-8") as f:
+            first = f.readline()
+        if not first.startswith(f"arithmeum ({field(deb, 'Version')}) "):
+            failures.append(f"{name}: changelog.gz: newest entry {first.strip()!r} is not the package's version")
+    except FileNotFoundError as missing:
+        failures.append(f"{name}: no {missing.filename}")
+    return failures
+
+
 class DebianPackage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.TemporaryDirectory()
-        cls.roots = build_and_unpack(os.environ["ARITHMEUM_CPACK"], os.environ["ARITHMEUM_CPACK_CONFIG"],
-                                     cls.tmp.name)
+        folder = os.environ.get("ARITHMEUM_DEBS") or build(
+            os.environ["ARITHMEUM_CPACK"], os.environ["ARITHMEUM_CPACK_CONFIG"], cls.tmp.name)
+        cls.packages = unpack(folder, cls.tmp.name)
+        cls.roots = {name: root for name, (_, root) in cls.packages.items()}
+        cls.version = field(cls.packages["arithmeum"][0], "Version")
         pages = sorted(glob.glob(os.path.join(PAGES, "*.[1-9]")))
         cls.development_pages = [p for p in pages if p[-1] in DEVELOPMENT_SECTIONS]
         cls.program_pages = [p for p in pages if p[-1] not in DEVELOPMENT_SECTIONS]
@@ -101,18 +153,27 @@ class DebianPackage(unittest.TestCase):
     def test_installs_programs_that_run(self):
         root = self.roots["arithmeum"]
         failures = holds_only(root, "arithmeum", ["bin", "share"])
-        failures += page_failures(root, self.program_pages) + program_failures(root, sorted(PROGRAMS))
+        failures += page_failures(root, self.program_pages, self.version)
+        failures += program_failures(root, sorted(PROGRAMS))
         self.assertFalse(failures, "\n".join(failures))
 
     def test_development_package_builds_a_program(self):
         root = self.roots["arithmeum-dev"]
         prefix = os.path.join(root, "usr")
         failures = holds_only(root, "arithmeum-dev", ["include", "lib", "share"])
-        failures += headers_failures(prefix) + page_failures(root, self.development_pages)
+        failures += headers_failures(prefix) + page_failures(root, self.development_pages, self.version)
         self.assertFalse(failures, "\n".join(failures))
         flags = os.environ.get("ARITHMEUM_EXAMPLE_FLAGS", "").split()
         binary = build_with_pkg_config(os.environ["ARITHMEUM_CXX"], flags, prefix, self.tmp.name)
         failures = transcript.check_case(binary, EXAMPLE_CASES[0])
+        self.assertFalse(failures, "\n".join(failures))
+
+    def test_debian_metadata(self):
+        dynamic = loads_shared_libraries(self.roots["arithmeum"])
+        failures = []
+        for name, (deb, root) in sorted(self.packages.items()):
+            # The library package holds no program: it depends on nothing.
+            failures += metadata_failures(name, deb, root, dynamic and name == "arithmeum")
         self.assertFalse(failures, "\n".join(failures))
 
 

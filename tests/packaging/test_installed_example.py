@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Install the project of a build directory into a temporary prefix, build
 the example program examples/doubler out of tree against it (with its
 CMakeLists.txt and find_package, or with pkg-config and the compiler alone),

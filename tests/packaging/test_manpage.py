@@ -1,6 +1,8 @@
+# SPDX-License-Identifier: MIT
 """The manual page named in ARITHMEUM_PAGE formats without a single groff warning,
-names itself the way whatis(1) reads it, and has the sections a page of its
-section needs."""
+names itself the way whatis(1) reads it, has the sections a page of its
+section needs, and never breaks the name of a page it refers to, such as
+oddsquare(1), across two lines with a hyphen at any usual width."""
 
 import os
 import re
@@ -24,6 +26,8 @@ def failures_of(path):
     except FileNotFoundError:
         failures.append("groff is not installed")
 
+    failures += hyphenated_references(path)
+
     with open(path, encoding="utf-8") as f:
         source = f.read().splitlines()
     headings = [re.sub(r'^\.SH\s+"?(.*?)"?$', r"\1", line) for line in source if line.startswith(".SH")]
@@ -34,6 +38,23 @@ def failures_of(path):
         after = source[source.index(".SH NAME") + 1]
         if not after.startswith(f"{name} \\- "):
             failures.append(f"NAME line is not '{name} \\- ...': {after!r}")
+    return failures
+
+
+def hyphenated_references(path):
+    """A reference broken at a line end: "odd-" then "square(1)" on the next line."""
+    failures = []
+    for width in (60, 64, 72, 78, 80):
+        try:
+            done = subprocess.run(["groff", "-man", "-Tascii", "-P-cbou", f"-rLL={width}n", path],
+                                  capture_output=True, text=True)
+        except FileNotFoundError:
+            return failures  # said above: groff is not installed
+        rendered = done.stdout.split("\n")
+        for above, below in zip(rendered, rendered[1:]):
+            if re.search(r"[a-z]-$", above) and re.match(r"\s*[a-z]+\([0-9]\)", below):
+                failures.append(f"at width {width}, a page name is hyphenated: "
+                                f"{above.strip()!r} / {below.strip()!r}")
     return failures
 
 

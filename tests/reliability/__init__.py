@@ -1,1 +1,2 @@
+# SPDX-License-Identifier: MIT
 """Reliability: hostile input, memory, memcheck, every request failed in turn."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A large input streamed into mirrorword or digisort: the program's peak
 resident memory must not grow with the input.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The typed lines of a reference dialogue as the scripted platform delivers them.
 #include "dialogues.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A reference dialogue for every program: the routine, its unit in the
 // report's location, and the answer lines a user types, which reach the
 // layer as one terminal line each, ended by CR LF. The build makes the table

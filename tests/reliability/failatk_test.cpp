@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each program's reference dialogue with its k-th read or write request made
 // to fail, for every k, once that request alone and once it and every later
 // one of its kind: the run ends with the failure's code, every byte handed

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A program's transcript table run under valgrind's memcheck: every case
 must still give its exact stdout and status, and memcheck must find
 nothing (it would exit with VALGRINDFOUND instead). The suppressions file

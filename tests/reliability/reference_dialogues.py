@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Writes the C++ table of every program's reference dialogue, taken from
 the test suite's program module, for the in-process fail-at-k sweep.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Hostile input on a real binary: thousands of seeded inputs, line-shaped
 and pure binary garbage, each fed to the program's stdin (a file or a pipe).
 

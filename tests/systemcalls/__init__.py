@@ -1,1 +1,2 @@
+# SPDX-License-Identifier: MIT
 """The system calls of the real programs, recorded with strace."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The read and write requests that the console rules make a program issue
 for a dialogue, worked out from the dialogue alone.
 

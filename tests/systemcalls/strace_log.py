@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A program run under strace, and the system calls read back from its log.
 
 strace is asked to print every string in full as \\xNN escapes, so a read's

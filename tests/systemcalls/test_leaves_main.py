@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The system calls of leaves_main, which returns from main without
 ENDPROGRAM: the end STARTUP arranged makes the same calls ENDPROGRAM(0)
 makes, a pending failure's report included. CTest names the binary in

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs each reference dialogue of the program under test under strace three ways: standard
 input and output files, pipes, and one pseudo-terminal. After start-up
 (which ends with the first rt_sigaction, the layer's first request) the

@@ -1,1 +1,2 @@
+# SPDX-License-Identifier: MIT
 """Dialogues on a real pseudo-terminal."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A dialogue on a real terminal, step by step: before each answer is typed,
 the screen must hold exactly what the program should have written by then,
 prompt included, and the program must be blocked reading the terminal."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A reading program for the terminal check: the code of every character it
 // reads, one per line, until the input has ended; then a SKIPLINE, which
 // must not wait for another line, and a last line.

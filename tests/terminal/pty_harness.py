@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A program on a real pseudo-terminal: type into it, read what reaches the
 screen, and see how it ends.
 

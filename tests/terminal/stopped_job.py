@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A program as a shell's foreground job on a pseudo-terminal whose screen
 is not read until the program is blocked writing to it (the queue is full),
 so that a write is cut short the way a slow session or Ctrl-S cuts it; then

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A reading program on a real terminal: a typed line arrives with its line
 end as CR LF, and one Ctrl-D ends the input at once, so that a SKIPLINE
 after it does not wait for another line."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A program on a real terminal: every question is on the screen while the
 program waits for its answer, through whole dialogues to their status; the
 reference dialogue gives a terminal the bytes and status a pipe gets, and

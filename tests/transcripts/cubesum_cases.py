@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """cubesum: its whole output, whatever waits on its input."""
 
 from tests.programs import CUBESUM

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """digisort: the sort and its counts, the four ways out of the numbers loop,
 the two questions and their answers, the 106 stop and the end of input at
 each kind of read."""

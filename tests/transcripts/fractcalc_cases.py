@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """fractcalc: exact results, every rejection, the answers that end or go on,
 the 106 stop and the end of input at each of its six reads."""
 

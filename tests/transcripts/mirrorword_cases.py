@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """mirrorword: every verdict, the percentages, the answers that go on or end,
 long and empty lines, the end of input and the byte 26."""
 

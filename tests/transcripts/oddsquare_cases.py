@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """oddsquare: every side, every rejection, the 106 stop, the end of input
 and the byte 26; the larger squares checked as magic squares."""
 

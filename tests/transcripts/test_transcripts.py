@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A program's table of transcripts, and its property checks (CHECKS, for
 outputs judged by their properties rather than byte for byte)."""
 

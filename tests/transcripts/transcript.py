@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Transcripts: a program's real binary fed exact stdin bytes, its exact
 stdout bytes and exit status compared with the expected ones."""
 

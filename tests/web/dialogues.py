@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The dialogues the page is tried with, built from the test package's
 programs and their transcript tables so that the page is held to the same
 bytes as the binaries. Printed as JSON for the browser test:

@@ -1,1 +1,2 @@
+# SPDX-License-Identifier: MIT
 """The Windows build under wine."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program that divides by zero in the processor: the division trap must
 // stop it with code 200 after the text it wrote, as fractcalc would be.
 #include <cstdint>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The division trap for real: a Windows program that divides by zero in the
 processor stops with the report for code 200, after the text it wrote."""
 

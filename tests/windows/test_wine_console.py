@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A program's Windows build on wine's console (a pseudo-terminal that wine
 presents as a console): the cases of its transcript table that a console
 can type (CONSOLE_CASES) typed line by line, each only once the program

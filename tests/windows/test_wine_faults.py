@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Real faults on a program's Windows build under wine: standard output on a
 full device, closed, and a pipe whose reader has gone; standard input
 closed; and the NUL device on both sides, which is no console."""

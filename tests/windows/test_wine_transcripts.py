@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A program's transcript table on its Windows build under wine: the same
 cases and bytes as on POSIX, standard input a pipe and a file, standard
 output a pipe; and the table's property checks."""

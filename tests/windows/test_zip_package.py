@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The Windows ZIP: made by cpack from the build, it holds the programs of
 the registry, README.txt and the licence with CR LF line ends, programs that
 import only DLLs every Windows has, and zipped programs that run as the
@@ -36,7 +37,7 @@ class ZipPackage(unittest.TestCase):
         cls.folder.cleanup()
 
     def test_one_zip_of_the_programs_and_their_texts(self):
-        self.assertEqual(self.zips, ["arithmeum-1.0.0-win64.zip"])
+        self.assertEqual(self.zips, [f"arithmeum-{os.environ['ARITHMEUM_VERSION']}-win64.zip"])
         files = sorted(name[len(self.top):] for name in self.archive.namelist()
                        if name.startswith(self.top) and not name.endswith("/"))
         expected = sorted([f"bin/{p}.exe" for p in PROGRAMS] + ["README.txt"] +

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows error numbers as failure codes: each code stands for its error
 // number, and no failure ever exits with 0 or with the break key's 255.
 #include <gtest/gtest.h>

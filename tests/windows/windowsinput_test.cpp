@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows platform's input rules over a scripted raw reader: line ends,
 // the Ctrl-Z line of a console, the ends of input and their staying.
 #include <gtest/gtest.h>

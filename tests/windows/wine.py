@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """How the Windows tests start a Windows program: the command prefix (wine,
 through wine.sh, which starts again a process that wine itself failed to
 start), and paths as the programs see them."""

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs a Windows program under wine ($ARITHMEUM_WINE). Now and then wine
 # fails to start a process at all (it cannot map its shared user data at
 # the fixed address: status 1, before the program has run, read or written

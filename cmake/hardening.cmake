@@ -1,0 +1,59 @@
+# SPDX-License-Identifier: MIT
+# Hardening flags, the packager's flags, and how a program is linked.
+#
+# CMake takes CFLAGS, CXXFLAGS and LDFLAGS from the environment at the first
+# configure; CPPFLAGS it does not, so they are taken here the same way (a
+# cache entry that the first configure fills from the environment).
+set(ARITHMEUM_CPPFLAGS "$ENV{CPPFLAGS}" CACHE STRING "Preprocessor flags for C and C++ (from CPPFLAGS)")
+separate_arguments(cppflags UNIX_COMMAND "${ARITHMEUM_CPPFLAGS}")
+add_compile_options(${cppflags})
+
+# Without a build type and without flags of a packager's own, a plain
+# configure would build unoptimised; build as the presets do instead.
+get_property(multiconfig GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+if(NOT multiconfig AND NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CXX_FLAGS)
+  set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
+
+# The flags below are those of ELF systems (Linux and the like); elsewhere
+# (Windows, the web) a platform hardens in its own way or not at all.
+set(ARITHMEUM_HARDENED OFF)
+if(ARITHMEUM_HARDEN AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+  set(ARITHMEUM_HARDENED ON)
+endif()
+
+if(ARITHMEUM_HARDENED)
+  # Position-independent code everywhere; executables link as PIE, except
+  # those that link as static PIE (CMake's own PIE linking would append
+  # -pie or -no-pie after -static-pie and undo it).
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  add_link_options("$<$<AND:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>,$<NOT:$<BOOL:$<TARGET_PROPERTY:ARITHMEUM_STATIC_PIE>>>>:-pie>")
+  add_compile_options(-fstack-protector-strong)
+  # Fortified calls need optimisation, and a packager who names a level of
+  # their own keeps it (a second definition would only warn).
+  string(FIND "${CMAKE_C_FLAGS} ${CMAKE_CXX_FLAGS} ${ARITHMEUM_CPPFLAGS}" "_FORTIFY_SOURCE" packager_fortify)
+  if(packager_fortify EQUAL -1)
+    add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
+  endif()
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()
+
+# Static (the default): the fastest start-up, nothing to load; position
+# independent too when hardened. Dynamic (the Debian package): against the
+# C library only, whose security updates then reach the programs; the C++
+# runtime the programs use is linked in. Elsewhere (the web) the platform's
+# own linking.
+function(arithmeum_link_program target)
+  if(ARITHMEUM_STATIC AND ARITHMEUM_HARDENED)
+    set_target_properties(${target} PROPERTIES ARITHMEUM_STATIC_PIE ON)
+    target_link_options(${target} PRIVATE -static-pie)
+  elseif(ARITHMEUM_STATIC)
+    target_link_options(${target} PRIVATE -static)
+  elseif(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+endfunction()
+
+# The build folder's path stays out of the objects (the debugging data
+# would name it), so that builds in two folders give the same binaries.
+add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=.)

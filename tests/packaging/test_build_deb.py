@@ -1,0 +1,47 @@
+# SPDX-License-Identifier: MIT
+"""Build the Debian packages as a packager would: a fresh configure of the
+source tree in ARITHMEUM_WORK/build with the compilers ARITHMEUM_CC and
+ARITHMEUM_CXX and the flags of dpkg-buildflags, the prefix /usr, linked
+against the C library, no tests; then cpack puts the .deb files in
+ARITHMEUM_WORK/debs. Run twice into two folders, it gives the two builds that the
+reproducibility check compares (CTest runs it as a fixture)."""
+
+import os
+import shutil
+import subprocess
+import unittest
+
+from tests.programs import ROOT
+
+
+class PackagerBuild(unittest.TestCase):
+    def test_build(self):
+        work = os.environ["ARITHMEUM_WORK"]
+        build, debs = os.path.join(work, "build"), os.path.join(work, "debs")
+        shutil.rmtree(work, ignore_errors=True)
+        os.makedirs(debs)
+        env = dict(os.environ, CC=os.environ["ARITHMEUM_CC"], CXX=os.environ["ARITHMEUM_CXX"])
+        env.pop("SOURCE_DATE_EPOCH", None)  # the package takes the last commit's time
+        for flags in ("CFLAGS", "CXXFLAGS", "CPPFLAGS", "LDFLAGS"):
+            env[flags] = subprocess.run(["dpkg-buildflags", "--get", flags], cwd=ROOT, env=env,
+                                        capture_output=True, text=True, check=True).stdout.strip()
+        # As debhelper configures: the prefix /usr, so that the library's
+        # folder is Debian's multiarch one (lib/<triplet>).
+        steps = [
+            ["cmake", "-S", ROOT, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=None",
+             "-DCMAKE_INSTALL_PREFIX=/usr", "-DARITHMEUM_STATIC=OFF", "-DARITHMEUM_TESTS=OFF"],
+            ["cmake", "--build", build, "-j4"],
+            ["cpack", "--config", os.path.join(build, "CPackConfig.cmake"), "-B", debs],
+        ]
+        for step in steps:
+            done = subprocess.run(step, cwd=ROOT, env=env, capture_output=True, text=True)
+            self.assertEqual(done.returncode, 0, f"{' '.join(step)}\n{done.stdout}{done.stderr}")
+        # cpack leaves its working folder beside the packages.
+        shutil.rmtree(os.path.join(debs, "_CPack_Packages"), ignore_errors=True)
+        built = sorted(f for f in os.listdir(debs) if f.endswith(".deb"))
+        self.assertTrue(built, f"cpack made no .deb in {debs}")
+        print("built", " ".join(built))
+
+
+if __name__ == "__main__":
+    unittest.main()

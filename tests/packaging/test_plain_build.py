@@ -1,0 +1,77 @@
+# SPDX-License-Identifier: MIT
+"""The README's first steps on a machine with CMake and a C++ compiler alone:
+a plain configure (no preset) in ARITHMEUM_WORK with GoogleTest and Python
+hidden from it says that the tests were left out, takes the compilers from
+CC and CXX (here ARITHMEUM_CC and ARITHMEUM_CXX) and the flags from
+CPPFLAGS, CXXFLAGS and LDFLAGS, does not turn warnings into errors, and
+builds programs that run, linked statically as position-independent
+executables."""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import unittest
+
+from tests.programs import ROOT
+
+# Flags a packager might pass, each leaving a mark that can be looked for.
+PACKAGER_FLAGS = {"CPPFLAGS": "-DFROMCPPFLAGS", "CXXFLAGS": "-O2 -DFROMCXXFLAGS",
+                  "LDFLAGS": "-Wl,--defsym=FROMLDFLAGS=0"}
+
+
+class PlainBuild(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        work = os.environ["ARITHMEUM_WORK"]
+        cls.cc, cls.cxx = os.environ["ARITHMEUM_CC"], os.environ["ARITHMEUM_CXX"]
+        cls.build = os.path.join(work, "build")
+        shutil.rmtree(work, ignore_errors=True)
+        cls.env = {k: v for k, v in os.environ.items() if k not in ("CFLAGS", "CXXFLAGS", "CPPFLAGS", "LDFLAGS")}
+        cls.env.update(PACKAGER_FLAGS, CC=cls.cc, CXX=cls.cxx)
+        cls.configured = cls.run_step(["cmake", "-S", ROOT, "-B", cls.build, "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON",
+                                       "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON",
+                                       "-DCMAKE_DISABLE_FIND_PACKAGE_Python3=ON"])
+        cls.run_step(["cmake", "--build", cls.build, "-j4", "--target", "cubesum"])
+        cls.binary = os.path.join(cls.build, "cubesum", "cubesum")
+
+    @classmethod
+    def run_step(cls, command):
+        done = subprocess.run(command, cwd=ROOT, env=cls.env, capture_output=True, text=True)
+        if done.returncode != 0:
+            raise AssertionError(f"{' '.join(command)}: status {done.returncode}\n{done.stdout}{done.stderr}")
+        return done.stdout
+
+    def test_says_the_tests_were_left_out(self):
+        self.assertRegex(self.configured, r"Tests left out: .*tests/check\.sh")
+
+    def test_compilers_from_cc_and_cxx(self):
+        with open(os.path.join(self.build, "CMakeCache.txt")) as f:
+            cache = f.read()
+        for variable, wanted in (("CMAKE_C_COMPILER", self.cc), ("CMAKE_CXX_COMPILER", self.cxx)):
+            found = re.search(rf"^{variable}:\w+=(.*)$", cache, re.M)
+            self.assertTrue(found, f"no {variable} in the cache")
+            self.assertEqual(os.path.realpath(found.group(1)), os.path.realpath(shutil.which(wanted) or wanted),
+                             f"{variable} is not CC/CXX's {wanted!r}")
+
+    def test_packager_flags_and_no_werror(self):
+        with open(os.path.join(self.build, "compile_commands.json")) as f:
+            commands = " ".join(entry["command"] for entry in json.load(f))
+        self.assertNotRegex(commands, r"\s-Werror(\s|$)", "warnings are errors in a plain build")
+        for mark in ("-DFROMCPPFLAGS", "-DFROMCXXFLAGS"):
+            self.assertIn(mark, commands, "the compile commands lack the packager's flags")
+        symbols = subprocess.run(["readelf", "-Ws", self.binary], capture_output=True, text=True).stdout
+        self.assertRegex(symbols, re.compile(r"\sFROMLDFLAGS$", re.M), "the link did not take LDFLAGS")
+
+    def test_static_pie_program_that_runs(self):
+        done = subprocess.run([self.binary], capture_output=True)
+        self.assertEqual(done.returncode, 0)
+        self.assertTrue(done.stdout.startswith(b"\r\n\r\n\r\nKalos irthate"), done.stdout[:40])
+        described = subprocess.run(["readelf", "-h", "-d", self.binary], capture_output=True, text=True).stdout
+        self.assertIn("Position-Independent Executable", described)
+        self.assertNotIn("(NEEDED)", described, "a static program loads shared libraries")
+
+
+if __name__ == "__main__":
+    unittest.main()
