@@ -3,14 +3,35 @@
 # Build and run every test: g++ (the default preset), clang++ with the fuzz
 # targets, clang++ under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the programs as WebAssembly on the page, in Chromium, and the Windows
-# build, cross-compiled with MinGW-w64, under wine.
+# build, cross-compiled with MinGW-w64, under wine. The last line adds up
+# the tests of every preset.
 set -eu
 cd "$(dirname "$0")/.."
 
 # The tools the suite needs; on a machine without them, install them as root.
 sh tools/install-tools.sh
 
+mkdir -p build
+passed=0
+failed=0
 for preset in default clang sanitize web windows; do
   echo "=== $preset ==="
-  cmake --workflow --preset "$preset"
+  log="build/check-$preset.log"
+  { cmake --workflow --preset "$preset"; echo "$?" > "$log.status"; } 2>&1 | tee "$log"
+  status=$(cat "$log.status")
+  # CTest's summary: "N% tests passed, F tests failed out of T".
+  summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
+  if [ -n "$summary" ]; then
+    total=$(echo "$summary" | sed -E 's/.* out of ([0-9]+).*/\1/')
+    notpassed=$(echo "$summary" | sed -E 's/.*, ([0-9]+) tests? failed.*/\1/')
+    passed=$((passed + total - notpassed))
+    failed=$((failed + notpassed))
+  fi
+  if [ "$status" != 0 ]; then
+    [ -n "$summary" ] || failed=$((failed + 1)) # a build that failed before its tests
+    echo "check: preset $preset failed"
+    echo "check: $passed passed, $failed failed"
+    exit 1
+  fi
 done
+echo "check: $passed passed, $failed failed"

@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Puts the licence's SPDX line near the top of every source file of the
-# project's own (C and C++, CMake, Python, shell), or with --check only
+# project's own (C and C++, CMake, Python, shell, JavaScript, CSS), or with --check only
 # names the files that lack it and fails. The line goes first, or second
 # after a #! line, in the file's own comment style; a file that has one in
 # its first three lines is left as it is.
@@ -28,7 +28,8 @@ files() {
 comment() {
   case "$1" in
     *.cpp|*.h) echo "// $TAG" ;;
-    *.c) echo "/* $TAG */" ;;
+    *.c|*.css) echo "/* $TAG */" ;;
+    *.js|*.cjs) echo "// $TAG" ;;
     *.py|*.sh|*.cmake|*.cmake.in|CMakeLists.txt|*/CMakeLists.txt) echo "# $TAG" ;;
     *) case "$(head -c 64 "$1" 2>/dev/null | head -n 1)" in
          '#!'*sh*|'#!'*python*) echo "# $TAG" ;;

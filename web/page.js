@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the programs in the page's terminal: one module instance per run,
 // and between the keys and the program the line discipline of a terminal.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page in a real browser: Debian's Chromium, headless, driven by
 // playwright-core, the built page served by python3 -m http.server on
 // 127.0.0.1. Each dialogue is typed key by key; before every answer the
