@@ -13,10 +13,8 @@ endfunction()
 
 arithmeum_crlf_text(${PROJECT_SOURCE_DIR}/windows/README.txt ${PROJECT_BINARY_DIR}/README.txt)
 install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION . COMPONENT programs)
-if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
-  arithmeum_crlf_text(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt)
-  install(FILES ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION . COMPONENT programs)
-endif()
+arithmeum_crlf_text(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt)
+install(FILES ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION . COMPONENT programs)
 
 set(CPACK_GENERATOR ZIP)
 # Only the programs' component (the console library's development files are

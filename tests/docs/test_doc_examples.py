@@ -16,7 +16,8 @@ Every line of the session counts, blank lines at the end too, and so does
 the status (0 when no "echo $?" follows). A run-time error report anywhere
 in the document must be the one a session of it shows, and a sentence that
 reads such a location ("UUUU:LLLL is line N (hexadecimal LL) of FILE")
-must be right. The documents are not filled in from the build: when a
+must be right, and so must every unit a document names for a program (the
+README's table of units, a page's report pattern). The documents are not filled in from the build: when a
 program changes, this test fails and says what to write instead."""
 
 import os
@@ -25,7 +26,7 @@ import subprocess
 import time
 import unittest
 
-from tests.programs import built
+from tests.programs import PROGRAMS, built
 from tests.terminal.pty_harness import Terminal
 
 REPORT = re.compile(rb"Runtime error \d{3} at [0-9A-F]{4}:[0-9A-F]{4}\.")
@@ -214,6 +215,26 @@ def location_failures(path, text, sessions):
     return failures
 
 
+def unit_failures(path, text):
+    """The units a document names for a program are the programs' units:
+    a row "| UUUU | `PROGRAM/PROGRAM.cpp` |" of a table (in a page, ".B UUUU"
+    above ".I PROGRAM/PROGRAM.cpp"), and in a program's own page its report
+    pattern "at UUUU:" LLLL."""
+    rows = (r"^\| ([0-9A-F]{4}) +\| `(\w+)/\2\.cpp` +\|$", r"^\.B ([0-9A-F]{4})\n\.I (\w+)/\2\.cpp$")
+    named = [(m.start(), m.group(2), m.group(1)) for row in rows for m in re.finditer(row, text, re.M)]
+    page = os.path.basename(path).rsplit(".", 1)[0]
+    if page in PROGRAMS:
+        named += [(m.start(), page, m.group(1)) for m in re.finditer(r'at ([0-9A-F]{4}):" LLLL', text)]
+    failures = []
+    for at, name, unit in named:
+        number = text.count("\n", 0, at) + 1
+        if name not in PROGRAMS:
+            failures.append(f"{path}:{number}: unit {unit} of {name!r}, which is no program")
+        elif int(unit, 16) != PROGRAMS[name].unit:
+            failures.append(f"{path}:{number}: {name}'s unit is {PROGRAMS[name].unit:04X}, not {unit}")
+    return failures
+
+
 class DocumentExamples(unittest.TestCase):
     def test_sessions_and_locations(self):
         path = os.environ["ARITHMEUM_DOCUMENT"]
@@ -226,6 +247,7 @@ class DocumentExamples(unittest.TestCase):
             print(f"{'FAIL' if found else 'ok  '} {session.where}: $ {session.command}")
             failures += found
         failures += location_failures(path, text, sessions)
+        failures += unit_failures(path, text)
         self.assertFalse(failures, "\n".join(failures))
 
 

@@ -216,7 +216,7 @@ def load_tests(loader, tests, pattern):
     of every reading program, when it reads)."""
     program = under_test()[0]
     suite = unittest.TestSuite()
-    for case in (Reference, Cubesum, Mirrorword, Oddsquare, Digisort, Fractcalc, StoppedTerminal):
+    for case in TerminalTest.__subclasses__():
         if case.program in (None, program) and (program.reads or not case.reading):
             suite.addTests(loader.loadTestsFromTestCase(case))
     return suite

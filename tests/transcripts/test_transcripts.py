@@ -10,6 +10,9 @@ from tests.transcripts import transcript
 
 
 class Transcripts(unittest.TestCase):
+    PREFIX = ()  # the command that starts the binary (wine, for one)
+    TIMEOUT = 10
+
     def setUp(self):
         self.program, self.binary = under_test()
         self.table = transcript.table(self.program)
@@ -17,18 +20,24 @@ class Transcripts(unittest.TestCase):
     def test_cases(self):
         for case in self.table.CASES:
             with self.subTest(case.name):
-                failures = transcript.check_case(self.binary, case)
+                failures = transcript.check_case(self.binary, case, prefix=self.PREFIX, timeout=self.TIMEOUT)
                 self.assertFalse(failures, "\n".join(failures))
 
     def test_checks(self):
         for check in getattr(self.table, "CHECKS", ()):
             with self.subTest(check.__name__):
-                failures = check(self.binary)
+                failures = check(self.binary, prefix=self.PREFIX)
                 self.assertFalse(failures, "\n".join(failures))
 
     def test_unit_is_the_builds(self):
         # The build gives the program its unit; the expected reports use ours.
         self.assertEqual(self.program.unit, int(os.environ["ARITHMEUM_UNIT"], 16))
+
+    def test_reading_is_the_builds(self):
+        # The build declares what the program reads; the tests' choice of
+        # fault and stress cases goes by ours.
+        ours = "NUMBERS" if self.program.numbers else "READS" if self.program.reads else ""
+        self.assertEqual(ours, os.environ["ARITHMEUM_READS"])
 
 
 if __name__ == "__main__":

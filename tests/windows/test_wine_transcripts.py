@@ -5,27 +5,14 @@ output a pipe; and the table's property checks."""
 
 import unittest
 
-from tests.programs import under_test
-from tests.transcripts import transcript
+from tests.transcripts import test_transcripts
 from tests.windows.wine import PREFIX
 
 
-class WineTranscripts(unittest.TestCase):
-    def setUp(self):
-        self.program, self.binary = under_test()
-        self.table = transcript.table(self.program)
-
-    def test_cases(self):
-        for case in self.table.CASES:
-            with self.subTest(case.name):
-                failures = transcript.check_case(self.binary, case, prefix=PREFIX, timeout=30)
-                self.assertFalse(failures, "\n".join(failures))
-
-    def test_checks(self):
-        for check in getattr(self.table, "CHECKS", ()):
-            with self.subTest(check.__name__):
-                failures = check(self.binary, prefix=PREFIX)
-                self.assertFalse(failures, "\n".join(failures))
+# Named through its module, so that the runner finds only this class here.
+class WineTranscripts(test_transcripts.Transcripts):
+    PREFIX = PREFIX
+    TIMEOUT = 30
 
 
 if __name__ == "__main__":
