@@ -30,7 +30,7 @@ comment() {
     *.cpp|*.h) echo "// $TAG" ;;
     *.c|*.css) echo "/* $TAG */" ;;
     *.js|*.cjs) echo "// $TAG" ;;
-    *.py|*.sh|*.cmake|*.cmake.in|CMakeLists.txt|*/CMakeLists.txt) echo "# $TAG" ;;
+    *.py|*.sh|*.cmake|*.cmake.in|*.pc.in|CMakeLists.txt|*/CMakeLists.txt) echo "# $TAG" ;;
     *) case "$(head -c 64 "$1" 2>/dev/null | head -n 1)" in
          '#!'*sh*|'#!'*python*) echo "# $TAG" ;;
        esac ;;

@@ -33,7 +33,8 @@ class PlainBuild(unittest.TestCase):
         cls.configured = cls.run_step(["cmake", "-S", ROOT, "-B", cls.build, "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON",
                                        "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON",
                                        "-DCMAKE_DISABLE_FIND_PACKAGE_Python3=ON"])
-        cls.run_step(["cmake", "--build", cls.build, "-j4", "--target", "cubesum"])
+        # Everything the first command builds, as it builds it.
+        cls.run_step(["cmake", "--build", cls.build, "-j4"])
         cls.binary = os.path.join(cls.build, "cubesum", "cubesum")
 
     @classmethod

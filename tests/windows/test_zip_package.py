@@ -11,7 +11,7 @@ import tempfile
 import unittest
 import zipfile
 
-from tests.programs import PROGRAMS, ROOT
+from tests.programs import PROGRAMS
 from tests.windows.wine import PREFIX
 
 SYSTEMDLLS = {"kernel32.dll", "msvcrt.dll"}
@@ -40,15 +40,13 @@ class ZipPackage(unittest.TestCase):
         self.assertEqual(self.zips, [f"arithmeum-{os.environ['ARITHMEUM_VERSION']}-win64.zip"])
         files = sorted(name[len(self.top):] for name in self.archive.namelist()
                        if name.startswith(self.top) and not name.endswith("/"))
-        expected = sorted([f"bin/{p}.exe" for p in PROGRAMS] + ["README.txt"] +
-                          (["LICENSE.txt"] if os.path.exists(os.path.join(ROOT, "LICENSE")) else []))
+        expected = sorted([f"bin/{p}.exe" for p in PROGRAMS] + ["README.txt", "LICENSE.txt"])
         self.assertEqual(files, expected)
 
     def test_texts_end_lines_with_cr_lf(self):
         for text in ("README.txt", "LICENSE.txt"):
-            if self.top + text not in self.archive.namelist():
-                continue
             with self.subTest(text):
+                self.assertIn(self.top + text, self.archive.namelist())
                 data = self.archive.read(self.top + text)
                 self.assertGreater(data.count(b"\n"), 0)
                 self.assertEqual(data.count(b"\n"), data.count(b"\r\n"))
