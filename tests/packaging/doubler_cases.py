@@ -4,11 +4,21 @@ that go on or end, the end of input, and the 106 stop with its own unit."""
 
 import os
 
-from tests.programs import ROOT, lines, source_line
+from tests.programs import ROOT, Program, lines
 from tests.transcripts.transcript import Case, typed
 
-SOURCE = os.path.join(ROOT, "examples", "doubler", "doubler.cpp")
-UNIT = 0x0101  # what its CMakeLists.txt and its pkg-config build line set
+
+class DOUBLER(Program):
+    name = "doubler"
+    unit = 0x0101  # what its CMakeLists.txt and its pkg-config build line set
+    reads = numbers = True
+
+    @classmethod
+    def source(cls):
+        return os.path.join(ROOT, "examples", "doubler", "doubler.cpp")
+
+
+UNIT = DOUBLER.unit
 
 GREETING = lines("Geia sou! Dose mou akeraious kai tha sou po to diplasio tous.")
 PROMPT = b"Dose enan akeraio : "
@@ -18,11 +28,6 @@ FAREWELL = lines("Antio!")
 
 def answered(n, double):
     return PROMPT + lines(f"To diplasio tou {n} einai {double}.") + AGAIN
-
-
-def report(code, statement):
-    """The report line for the IOCHECK on the only source line holding `statement`."""
-    return f"Runtime error {code:03d} at {UNIT:04X}:{source_line(SOURCE, statement):04X}.\r\n".encode()
 
 
 CASES = [
@@ -40,5 +45,5 @@ CASES = [
     Case("end of input at the number reads 0", b"",
          GREETING + answered(0, 0) + FAREWELL),
     Case("a bad number stops with 106 at the read", typed("4", "y", "abc"),
-         GREETING + answered(4, 8) + PROMPT + report(106, "READINT(INPUT)"), 106),
+         GREETING + answered(4, 8) + PROMPT + DOUBLER.report(106, "READINT(INPUT)"), 106),
 ]
