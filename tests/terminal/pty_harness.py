@@ -16,9 +16,10 @@ import time
 
 
 class Terminal:
-    def __init__(self, binary, echo=False, before_exec=None):
+    def __init__(self, binary, echo=False, before_exec=None, prefix=()):
         """`before_exec`: called in the child just before the program runs
-        (to hand it a signal mask or disposition, for one)."""
+        (to hand it a signal mask or disposition, for one); `prefix`: the
+        command that starts the binary (wine, for one)."""
         pid, fd = pty.fork()
         if pid == 0:
             try:
@@ -31,7 +32,8 @@ class Terminal:
                 if not echo:
                     attrs[3] &= ~termios.ECHO
                 termios.tcsetattr(0, termios.TCSANOW, attrs)
-                os.execv(binary, [binary])
+                command = [*prefix, binary]
+                os.execv(command[0], command)
             finally:
                 os._exit(127)
         self.pid, self.fd = pid, fd

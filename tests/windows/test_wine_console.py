@@ -17,7 +17,6 @@ typed here; the scripted raw reader's tests cover it."""
 
 import fcntl
 import os
-import pty
 import re
 import select
 import subprocess
@@ -26,6 +25,7 @@ import time
 import unittest
 
 from tests.programs import under_test
+from tests.terminal.pty_harness import Terminal
 from tests.transcripts import transcript
 from tests.windows.wine import PREFIX
 
@@ -33,18 +33,12 @@ QUIET = 0.8  # no new bytes this long: the program waits for input
 REPORT = b"Runtime error"
 
 
-class Console:
+class Console(Terminal):
+    """The program under wine on a terminal that echoes, the bytes exactly as
+    wine writes them. Wine's process does not show when the program reads,
+    so a quiet screen says that it waits."""
     def __init__(self, program):
-        pid, fd = pty.fork()
-        if pid == 0:
-            try:
-                attrs = termios.tcgetattr(0)
-                attrs[1] &= ~termios.OPOST  # the bytes exactly as wine writes them
-                termios.tcsetattr(0, termios.TCSANOW, attrs)
-                os.execv(PREFIX[0], [*PREFIX, program])
-            finally:
-                os._exit(127)
-        self.pid, self.fd, self.screen, self.status = pid, fd, b"", None
+        super().__init__(program, echo=True, prefix=PREFIX)
 
     def settle(self, longest=15):
         """Read until something new has come and then nothing for QUIET
