@@ -142,6 +142,14 @@ class Program:
     def dialogues(cls):
         raise NotImplementedError(f"{cls.name} has no reference dialogues statement by statement")
 
+    @classmethod
+    def stream(cls, size):
+        """For a reading program, a block of dialogue to stream into it again
+        and again: a line of about `size` bytes, far over every limit, that
+        it reads through, then short cycles, ending at the question the
+        block begins at; and the answers that then end the dialogue."""
+        raise NotImplementedError(f"{cls.name} reads nothing to stream")
+
 
 class MIRRORWORD(Program):
     name = "mirrorword"
@@ -168,6 +176,10 @@ class MIRRORWORD(Program):
     @staticmethod
     def percent(text):
         return lines(f"{text} % ton symboloakolouthion pou eisixthisan einai palindromikes .")
+
+    @classmethod
+    def stream(cls, size):
+        return (b"ab" * (size // 2) + b"\ny\n") + b"abcba\ny\nabc\ny\n\ny\n", b"x\nn\n"
 
     @classmethod
     def dialogues(cls):
@@ -248,6 +260,11 @@ class ODDSQUARE(Program):
         return cls.heading(side) + grid + cls.CLOSING
 
     @classmethod
+    def stream(cls, size):
+        # Even sides, refused and asked again; the rest of the line is skipped.
+        return b"4" + b" " * size + b"\n4\n", b"3\n"
+
+    @classmethod
     def dialogues(cls):
         def grid(rows):
             # Every piece of a border and every cell is a statement of its own.
@@ -310,6 +327,10 @@ class DIGISORT(Program):
                      "".join(f"{n:3}" for n in numbers),
                      f"Arithmos sigkriseon :  {comparisons}",
                      f"Arithmos metatheseon:  {exchanges}")
+
+    @classmethod
+    def stream(cls, size):
+        return (b"10 " * (size // 3) + b"\ny\n") + b"30 10 20\ny\n\ny\n", b"\nn\ny\n"
 
     @classmethod
     def dialogues(cls):
@@ -381,6 +402,11 @@ class FRACTCALC(Program):
         return lines(f"{a1:>5}   {a2:>5}   {a:>5}",
                      f"----- {symbol} ----- = -----",
                      f"{p1:>5}   {p2:>5}   {p:>5}")
+
+    @classmethod
+    def stream(cls, size):
+        # The rest of an answer line is skipped; two empty lines go on.
+        return b"1" + b" " * size + b"\n2\n1\n3\n+\n\n\n", b"1\n2\n1\n3\n+\nx\n"
 
     @classmethod
     def dialogues(cls):

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""A large input streamed into mirrorword or digisort: the program's peak
-resident memory must not grow with the input.
+"""A large input streamed into a reading program: its peak resident
+memory must not grow with the input.
 
 Under CTest the program is the one under test and ARITHMEUM_MIB the larger
 size; by hand:
@@ -20,17 +20,10 @@ import sys
 import time
 import unittest
 
-from tests.programs import under_test
+from tests.programs import PROGRAMS, under_test
 
 MIB = 1 << 20
 
-# One block of dialogue: a line far over every limit, then short cycles.
-BLOCKS = {
-    "mirrorword": (b"ab" * (MIB // 2) + b"\ny\n") + b"abcba\ny\nabc\ny\n\ny\n",
-    "digisort": (b"10 " * (MIB // 3) + b"\ny\n") + b"30 10 20\ny\n\ny\n",
-}
-# After a block each program asks for a new line; these end the dialogue.
-ENDINGS = {"mirrorword": b"x\nn\n", "digisort": b"\nn\ny\n"}
 
 
 def high_water_kib(pid):
@@ -43,10 +36,10 @@ def high_water_kib(pid):
     raise RuntimeError("no VmHWM")
 
 
-def peak_rss_kib(name, binary, mib):
+def peak_rss_kib(program, binary, mib):
     """Stream `mib` MiB into the program: (exit status, peak RSS in KiB, seconds).
     The peak is taken once the stream is in, before the closing answers."""
-    block, ending = BLOCKS[name], ENDINGS[name]
+    block, ending = program.stream(MIB)
     start = time.monotonic()
     child = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL)
     sent = 0
@@ -61,13 +54,13 @@ def peak_rss_kib(name, binary, mib):
     return child.wait(), peak, time.monotonic() - start
 
 
-def growth_failures(name, binary, small_mib, mib, growth_kib):
+def growth_failures(program, binary, small_mib, mib, growth_kib):
     failures = []
     runs = {}
     for size in (small_mib, mib):
-        status, rss, seconds = peak_rss_kib(name, binary, size)
+        status, rss, seconds = peak_rss_kib(program, binary, size)
         runs[size] = rss
-        print(f"{name}: {size} MiB in {seconds:.1f} s, status {status}, peak RSS {rss} KiB")
+        print(f"{program.name}: {size} MiB in {seconds:.1f} s, status {status}, peak RSS {rss} KiB")
         if status != 0:
             failures.append(f"{size} MiB: status {status}")
     growth = runs[mib] - runs[small_mib]
@@ -79,19 +72,19 @@ def growth_failures(name, binary, small_mib, mib, growth_kib):
 class ConstantMemory(unittest.TestCase):
     def test_peak_does_not_grow_with_the_input(self):
         program, binary = under_test()
-        failures = growth_failures(program.name, binary, 2, int(os.environ.get("ARITHMEUM_MIB", "64")), 256)
+        failures = growth_failures(program, binary, 2, int(os.environ.get("ARITHMEUM_MIB", "64")), 256)
         self.assertFalse(failures, "\n".join(failures))
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("program", choices=sorted(BLOCKS))
+    parser.add_argument("program", choices=sorted(name for name, p in PROGRAMS.items() if p.reads))
     parser.add_argument("binary")
     parser.add_argument("--mib", type=int, default=1024)
     parser.add_argument("--small-mib", type=int, default=2)
     parser.add_argument("--growth-kib", type=int, default=256)
     args = parser.parse_args()
-    failures = growth_failures(args.program, args.binary, args.small_mib, args.mib, args.growth_kib)
+    failures = growth_failures(PROGRAMS[args.program], args.binary, args.small_mib, args.mib, args.growth_kib)
     for failure in failures:
         print("FAIL", failure)
     sys.exit(1 if failures else 0)
