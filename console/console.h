@@ -50,12 +50,12 @@ bool CHARFOUND();
 // Program frame.
 // STARTUP also sees to it that leaving main without ENDPROGRAM ends the
 // program as ENDPROGRAM(0) would.
-void STARTUP(WHERE where = WHERE());
-void IOCHECK(WHERE where = WHERE());
-[[noreturn]] void ENDPROGRAM(int16_t status, WHERE where = WHERE());
+void STARTUP(WHERE where = WHERE(CONSOLE_UNIT));
+void IOCHECK(WHERE where = WHERE(CONSOLE_UNIT));
+[[noreturn]] void ENDPROGRAM(int16_t status, WHERE where = WHERE(CONSOLE_UNIT));
 // ERRORSTOP and ERRORSTOPAT: stop.h.
 
 // 16-bit division that stops with code 200 instead of trapping: a divisor
 // of 0, or -32768 divided by -1. Truncates toward zero.
-int16_t INTDIV(int16_t a, int16_t b, WHERE where = WHERE());
-int16_t INTMOD(int16_t a, int16_t b, WHERE where = WHERE());
+int16_t INTDIV(int16_t a, int16_t b, WHERE where = WHERE(CONSOLE_UNIT));
+int16_t INTMOD(int16_t a, int16_t b, WHERE where = WHERE(CONSOLE_UNIT));

@@ -4,7 +4,6 @@
 #include "layer.h"
 #include "platform.h"
 
-
 static bool INPUTHASENDED;  // a read request has delivered nothing
 static bool LASTTOKENFOUND; // the last READINT found a token
 static bool LASTCHARFOUND;  // the last READCHAR took a character

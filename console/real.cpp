@@ -77,7 +77,7 @@ REAL INTTOREAL(int32_t n)
     if (n == 0)
         return ZERO;
     uint32_t magnitude = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
-    return R40(n < 0, magnitude, 0, WHERE()); // exact: never out of range
+    return R40(n < 0, magnitude, 0, WHERE(CONSOLE_UNIT)); // exact: never out of range
 }
 
 REAL REALDIVIDE(REAL x, REAL y, WHERE where)
@@ -128,7 +128,7 @@ REAL REALTIMESTEN(REAL x)
     // Only WRITEFIXED's scaling calls it, and never beyond 10^38.
     UNPACKED a = UNPACK(x);
     return R40(false, static_cast<WIDE>(a.SIGNIFICAND) * 10, a.EXPONENT - EXPONENTBIAS,
-               WHERE());
+               WHERE(CONSOLE_UNIT));
 }
 
 REAL POWEROFTEN(int n)

@@ -17,8 +17,8 @@ struct REAL {
 REAL INTTOREAL(int32_t n);
 // Stop the program with 200 for a zero divisor, 205 on overflow; the
 // location is the caller's statement.
-REAL REALDIVIDE(REAL x, REAL y, WHERE where = WHERE());
-REAL REALMULTIPLY(REAL x, REAL y, WHERE where = WHERE());
+REAL REALDIVIDE(REAL x, REAL y, WHERE where = WHERE(CONSOLE_UNIT));
+REAL REALMULTIPLY(REAL x, REAL y, WHERE where = WHERE(CONSOLE_UNIT));
 // -1, 0 or 1 as x is less than, equal to or greater than y.
 int REALCOMPARE(REAL x, REAL y);
 

@@ -16,5 +16,5 @@ struct LOCATION {
 LOCATION LOCATIONOF(const WHERE& where);
 
 // The end sequence, the report line for `code` at the location, and the exit.
-[[noreturn]] void ERRORSTOP(int16_t code, WHERE where = WHERE());
+[[noreturn]] void ERRORSTOP(int16_t code, WHERE where = WHERE(CONSOLE_UNIT));
 [[noreturn]] void ERRORSTOPAT(int16_t code, LOCATION where);

@@ -3,10 +3,12 @@
 //
 // The compiler fills in the caller's line through a defaulted constructor
 // argument (std::source_location would do the same, but not every compiler
-// this builds with has it). The unit comes the same way from CONSOLE_UNIT,
-// which the build defines for each program's sources (a program outside
-// this tree sets it in one line, e.g. -DCONSOLE_UNIT=0x0101); a source
-// built without it is unit 0000.
+// this builds with has it). The unit is CONSOLE_UNIT, which the build
+// defines for each program's sources (a program outside this tree sets it
+// in one line, e.g. -DCONSOLE_UNIT=0x0101); a source built without it is
+// unit 0000. The operations name it in their default arguments,
+// WHERE(CONSOLE_UNIT), each caller's own, and not this class: a class must
+// read the same in every source file that includes it.
 #pragma once
 #include <cstdint>
 
@@ -19,7 +21,7 @@ struct WHERE {
     uint32_t SOURCELINE;
 
     // explicit: a number passed by mistake is never taken for a location.
-    explicit constexpr WHERE(uint16_t unit = CONSOLE_UNIT, uint32_t line = __builtin_LINE())
+    explicit constexpr WHERE(uint16_t unit, uint32_t line = __builtin_LINE())
         : SOURCEUNIT(unit), SOURCELINE(line)
     {
     }

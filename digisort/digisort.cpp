@@ -29,7 +29,7 @@ static void NAMINGMAX(std::string_view before, std::string_view after)
     WRITETEXT(OUTPUT, after);
 }
 
-// The READINT just made found no number because the input has ended.
+// Exchanges two neighbours of the list: the sort's one step.
 static void ANTALLAGI(int8_t& FIRST, int8_t& SECOND)
 {
     int8_t TEMPORARY = FIRST;

@@ -32,7 +32,7 @@ static void BARS(uint8_t symbol)
     WRITETEXT(OUTPUT, " ----- = -----");
 }
 
-// The READINT just made found no number because the input has ended.
+// Does the value fit in 16 bits? Operands and results must, to be shown.
 static bool FITS16(int64_t value)
 {
     return value >= -32768 && value <= 32767;

@@ -422,7 +422,7 @@ TEST_P(STOP, ReportsAtTheCaller)
 {
     RUN run = RUNSCRIPTED(GetParam().ROUTINE, {});
     EXPECT_EQ(run.STATUS, GetParam().CODE);
-    LOCATION here = LOCATIONOF(WHERE());
+    LOCATION here = LOCATIONOF(WHERE(CONSOLE_UNIT));
     char report[40];
     std::snprintf(report, sizeof report, "Runtime error %03d at %04X:%04X.\r\n", GetParam().CODE,
                   here.UNIT, static_cast<unsigned>(STOPLINE));
