@@ -20,7 +20,7 @@ SPOKEN = {
 ORIGINAL = {
     "unset": {},
     "C": {"LANG": "C"},
-    "C.UTF-8": {"LC_ALL": "C.UTF-8", "LANG": "el_GR.UTF-8"},
+    "C.UTF-8, LANGUAGE ignored": {"LC_ALL": "C.UTF-8", "LANG": "el_GR.UTF-8", "LANGUAGE": "el"},
     "POSIX, LANGUAGE ignored": {"LANG": "POSIX", "LANGUAGE": "el:en"},
     "unknown language": {"LANG": "fr_FR.UTF-8"},
 }
