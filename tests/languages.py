@@ -3,6 +3,7 @@
 language's catalog (po/<language>.po), the settings of the environment that
 ask for it, and a program's original output put into it by its catalog."""
 
+import dataclasses
 import os
 import re
 
@@ -81,6 +82,11 @@ def translated(data, program, language):
     # Tried in order at each place, so a longer text wins over one inside it.
     texts = re.compile(b"|".join(re.escape(original) for original in table))
     return texts.sub(lambda found: table[found.group(0)], data)
+
+
+def case_in(case, program, language):
+    """A transcript case with its expected output in the language."""
+    return dataclasses.replace(case, stdout=translated(case.stdout, program, language))
 
 
 def untranslated(data, program, language):

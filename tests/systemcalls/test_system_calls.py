@@ -7,12 +7,15 @@ whether standard output is a terminal, make exactly the reads and writes
 the console rules require, give its signals and the break key's mask back,
 write the report line one byte at a time, and exit.
 Any other call, a heap call (brk, mmap, munmap) above all, fails the test.
+The same holds in every language: only the texts written differ.
 """
 
+import dataclasses
 import re
 import unittest
 
-from tests.programs import under_test
+from tests import languages
+from tests.programs import Out, under_test
 from tests.systemcalls.expected_calls import dialogue_calls
 from tests.systemcalls.strace_log import run_on_streams, run_on_terminal
 
@@ -108,25 +111,37 @@ def check(dialogue, setup, calls, status):
     return [f"[{setup}] {failure}" for failure in failures]
 
 
-def dialogue_failures(binary, dialogue):
+def dialogue_failures(binary, dialogue, env=None):
     """The dialogue's failures in each setup."""
     failures = []
     for setup in SETUPS:
         if setup == "terminal":
-            calls, status = run_on_terminal(binary, dialogue.typed, dialogue.ends_at_end_of_input)
+            calls, status = run_on_terminal(binary, dialogue.typed, dialogue.ends_at_end_of_input, env=env)
         else:
-            calls, status = run_on_streams(binary, dialogue.typed, setup)
+            calls, status = run_on_streams(binary, dialogue.typed, setup, env=env)
         failures += check(dialogue, setup, calls, status)
     return failures
+
+
+def in_language(dialogue, program, language):
+    """The dialogue with every statement's texts in the language."""
+    steps = [Out(languages.translated(step.data, program, language)) if isinstance(step, Out) else step
+             for step in dialogue.steps]
+    return dataclasses.replace(dialogue, steps=steps)
 
 
 class SystemCalls(unittest.TestCase):
     def test_reference_dialogues(self):
         program, binary = under_test()
-        for dialogue in program.dialogues():
-            with self.subTest(dialogue.name):
-                failures = dialogue_failures(binary, dialogue)
-                self.assertFalse(failures, "\n".join(failures))
+        settings = {"original": (None, languages.ORIGINAL["unset"]),
+                    **{language: (language, setting) for language, setting in languages.SPOKEN.items()}}
+        for name, (language, setting) in settings.items():
+            for dialogue in program.dialogues():
+                if language:
+                    dialogue = in_language(dialogue, program, language)
+                with self.subTest(dialogue.name, language=name):
+                    failures = dialogue_failures(binary, dialogue, languages.environment(setting))
+                    self.assertFalse(failures, "\n".join(failures))
 
 
 if __name__ == "__main__":

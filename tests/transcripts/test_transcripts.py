@@ -5,7 +5,6 @@ texts wherever no language is asked for, and the same cases in each
 language the programs speak; the reference dialogue in each language is
 written out in reference/PROGRAM.LANGUAGE.out."""
 
-import dataclasses
 import os
 import unittest
 
@@ -48,9 +47,9 @@ class Transcripts(unittest.TestCase):
         for language, setting in languages.SPOKEN.items():
             for case in self.table.CASES:
                 with self.subTest(case.name, language=language):
-                    expected = languages.translated(case.stdout, self.program, language)
-                    self.assertEqual(languages.untranslated(expected, self.program, language), [])
-                    self.check(dataclasses.replace(case, stdout=expected), setting)
+                    expected = languages.case_in(case, self.program, language)
+                    self.assertEqual(languages.untranslated(expected.stdout, self.program, language), [])
+                    self.check(expected, setting)
 
     def test_reference_dialogue_in_each_language(self):
         for language, setting in languages.SPOKEN.items():
