@@ -20,6 +20,7 @@ import sys
 import time
 import unittest
 
+from tests import languages
 from tests.programs import PROGRAMS, under_test
 
 MIB = 1 << 20
@@ -36,12 +37,12 @@ def high_water_kib(pid):
     raise RuntimeError("no VmHWM")
 
 
-def peak_rss_kib(program, binary, mib):
+def peak_rss_kib(program, binary, mib, env=None):
     """Stream `mib` MiB into the program: (exit status, peak RSS in KiB, seconds).
     The peak is taken once the stream is in, before the closing answers."""
     block, ending = program.stream(MIB)
     start = time.monotonic()
-    child = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL)
+    child = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, env=env)
     sent = 0
     while sent < mib * MIB:
         child.stdin.write(block)
@@ -54,11 +55,11 @@ def peak_rss_kib(program, binary, mib):
     return child.wait(), peak, time.monotonic() - start
 
 
-def growth_failures(program, binary, small_mib, mib, growth_kib):
+def growth_failures(program, binary, small_mib, mib, growth_kib, env=None):
     failures = []
     runs = {}
     for size in (small_mib, mib):
-        status, rss, seconds = peak_rss_kib(program, binary, size)
+        status, rss, seconds = peak_rss_kib(program, binary, size, env)
         runs[size] = rss
         print(f"{program.name}: {size} MiB in {seconds:.1f} s, status {status}, peak RSS {rss} KiB")
         if status != 0:
@@ -72,8 +73,11 @@ def growth_failures(program, binary, small_mib, mib, growth_kib):
 class ConstantMemory(unittest.TestCase):
     def test_peak_does_not_grow_with_the_input(self):
         program, binary = under_test()
-        failures = growth_failures(program, binary, 2, int(os.environ.get("ARITHMEUM_MIB", "64")), 256)
-        self.assertFalse(failures, "\n".join(failures))
+        for language, setting in {"original": {}, **languages.SPOKEN}.items():
+            with self.subTest(language=language):
+                failures = growth_failures(program, binary, 2, int(os.environ.get("ARITHMEUM_MIB", "64")), 256,
+                                           languages.environment(setting))
+                self.assertFalse(failures, "\n".join(failures))
 
 
 def main():
