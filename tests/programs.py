@@ -138,10 +138,13 @@ class Program:
     ending = ()
 
     def __init_subclass__(cls):
-        declared = REGISTRY[cls.name]
-        cls.unit = declared.unit
-        cls.reads = declared.reads in ("text", "numbers")
-        cls.numbers = declared.reads == "numbers"
+        # A program of the registry takes its facts from there; a test's own
+        # program (built by a test, outside the registry) names its own.
+        declared = REGISTRY.get(cls.name)
+        if declared:
+            cls.unit = declared.unit
+            cls.reads = declared.reads in ("text", "numbers")
+            cls.numbers = declared.reads == "numbers"
 
     @classmethod
     def source(cls):
