@@ -140,7 +140,7 @@ class Registry(unittest.TestCase):
 
     def test_every_list_names_every_program(self):
         # A paragraph that names all the programs but one is a list of them
-        # that left one out; a program's own page names the others only.
+        # that left one out; a program's own page lists the others only.
         failures = []
         for relative in prose_files():
             try:
@@ -149,10 +149,12 @@ class Registry(unittest.TestCase):
                 continue
             own = os.path.basename(relative).rsplit(".", 1)[0]
             for paragraph in paragraphs(text):
-                missing = [name for name in REGISTRY if not re.search(rf"\b{name}\b", paragraph)]
-                if len(missing) != 1 or missing == [own]:
+                missing = [name for name in REGISTRY
+                           if name != own and not re.search(rf"\b{name}\b", paragraph)]
+                if len(missing) != 1:
                     continue
-                line = text.count("\n", 0, text.index(paragraph)) + 1
+                first = min(m.start() for m in re.finditer("|".join(rf"\b{n}\b" for n in REGISTRY), paragraph))
+                line = text.count("\n", 0, text.index(paragraph) + first) + 1
                 failures.append(f"{relative}:{line}: this list of programs leaves out {missing[0]}")
         self.assertFalse(failures, "\n".join(failures))
 
