@@ -96,15 +96,19 @@ def mismatches(place, found, wanted):
     return failures
 
 
-def prose_files():
-    """The tree's text files that may name the programs: all but the build
-    folders, the history (NEWS.md) and the registry itself."""
+def prose_texts():
+    """The tree's text files that may name the programs, each with its text:
+    all but the build folders, the history (NEWS.md) and the registry itself."""
     for folder, folders, files in os.walk(ROOT):
         folders[:] = [f for f in folders if not f.startswith((".", "build")) and f != "node_modules"]
         for name in files:
             relative = os.path.relpath(os.path.join(folder, name), ROOT)
-            if relative not in ("NEWS.md", "programs.txt") and not name.endswith((".png", ".pyc")):
-                yield relative
+            if relative in ("NEWS.md", "programs.txt"):
+                continue
+            try:
+                yield relative, read(relative)
+            except UnicodeDecodeError:
+                continue  # no text
 
 
 def paragraphs(text):
@@ -142,11 +146,7 @@ class Registry(unittest.TestCase):
         # A paragraph that names all the programs but one is a list of them
         # that left one out; a program's own page lists the others only.
         failures = []
-        for relative in prose_files():
-            try:
-                text = read(relative)
-            except UnicodeDecodeError:
-                continue
+        for relative, text in prose_texts():
             own = os.path.basename(relative).rsplit(".", 1)[0]
             for paragraph in paragraphs(text):
                 missing = [name for name in REGISTRY
@@ -162,11 +162,7 @@ class Registry(unittest.TestCase):
         count = COUNTS[len(REGISTRY)]
         phrase = re.compile(r"\b(" + "|".join(COUNTS) + r")((?:\s+[A-Za-z]+){0,3}?\s+programs)\b", re.I)
         failures = []
-        for relative in prose_files():
-            try:
-                text = read(relative)
-            except UnicodeDecodeError:
-                continue
+        for relative, text in prose_texts():
             for found in phrase.finditer(text):
                 if found.group(1).lower() != count:
                     line = text.count("\n", 0, found.start()) + 1
