@@ -119,12 +119,13 @@ def source_line(path, statement):
 class Program:
     """A program: `name` (its folder too), and from the registry its `unit`,
     whether it `reads` its input and reads `numbers` there (so that a token
-    that is no number stops it with 106); its `reference` dialogue: the answer lines a user types,
-    taking it through its main paths to its end, and the kinds of `answers`
-    one cycle of its dialogue asks for ("number", "numbers" on one line,
-    "letter", "sequence"), in order; for a reading program its `cycle`, the
-    answer lines of one cycle that bring it back to that cycle's first
-    question, and its `ending`, the answer lines that end it from there.
+    that is no number stops it with 106); its `reference` dialogue: the
+    answer lines a user types, taking it through its main paths to its end,
+    and the kinds of `answers` one cycle of its dialogue asks for ("number",
+    "numbers" on one line, "letter", "sequence"), in order; for a reading
+    program its `cycle`, the answer lines of one cycle that bring it back to
+    that cycle's first question, and its `ending`, the answer lines that end
+    it from there.
     Its `dialogues()` are reference dialogues statement by statement: the
     first long enough for a file or pipe to need more than one 128-byte
     request, and for a reading program one that runs into the end of input."""
