@@ -8,7 +8,10 @@
 # that is no number stops it with 106); and its one-line description. Sets
 # ARITHMEUM_PROGRAMS, ARITHMEUM_READING_PROGRAMS, ARITHMEUM_NUMBER_PROGRAMS,
 # ARITHMEUM_UNIT_<NAME> and ARITHMEUM_DESCRIPTION_<NAME>.
-set(ARITHMEUM_REGISTRY ${PROJECT_SOURCE_DIR}/programs.txt)
+# (A test of the reader hands it a registry of its own.)
+if(NOT DEFINED ARITHMEUM_REGISTRY)
+  set(ARITHMEUM_REGISTRY ${PROJECT_SOURCE_DIR}/programs.txt)
+endif()
 
 function(arithmeum_declare_program name unit reads description)
   if(NOT unit MATCHES "^0x[0-9A-F][0-9A-F][0-9A-F][0-9A-F]$")
