@@ -163,6 +163,8 @@ class Registry(unittest.TestCase):
         phrase = re.compile(r"\b(" + "|".join(COUNTS) + r")((?:\s+[A-Za-z]+){0,3}?\s+programs)\b", re.I)
         failures = []
         for relative, text in prose_texts():
+            if relative.startswith("tests" + os.sep):
+                continue  # the tests count registries of their own
             for found in phrase.finditer(text):
                 if found.group(1).lower() != count:
                     line = text.count("\n", 0, found.start()) + 1
