@@ -216,6 +216,8 @@ async function start(name) {
             WebAssembly.instantiate(code, imports).then((instance) => done(instance));
             return {};
         },
+        // Left to itself the environment would take the browser's language.
+        preRun(module) { module.ENV.LANG = "C"; },
         onExit(status) { finish(run, `${name} ended with exit status ${status}.`, status); },
         onAbort(what) { finish(run, `${name} stopped: ${what}`, null); },
         print() {},
