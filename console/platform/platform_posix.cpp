@@ -148,9 +148,8 @@ static void POSIXEXIT(uint8_t status)
     _exit(status);
 }
 
-// A terminal ends a typed line with LF, and its Ctrl-D ends the input for good.
 static const PLATFORM POSIXPLATFORM = {
     POSIXREAD, POSIXWRITE, POSIXISTERMINAL, POSIXARMEVENTS, POSIXRESTOREEVENTS, POSIXEXIT,
-    true, true,
+    true, true, // Ctrl-D at a terminal ends the input for good; lines end with LF
 };
 const PLATFORM* PLATFORMINUSE = &POSIXPLATFORM;

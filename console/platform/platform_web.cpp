@@ -68,9 +68,8 @@ static void WEBEXIT(uint8_t status)
     _exit(status);
 }
 
-// The page hands over every line with CR LF; its Ctrl-D ends the input for good.
 static const PLATFORM WEBPLATFORM = {
     WEBREAD, WEBWRITE, WEBISTERMINAL, WEBARMEVENTS, WEBRESTOREEVENTS, WEBEXIT,
-    true, false,
+    true, false, // the page's Ctrl-D ends the input for good; it ends lines with CR LF
 };
 const PLATFORM* PLATFORMINUSE = &WEBPLATFORM;

@@ -165,9 +165,8 @@ static void WINDOWSEXIT(uint8_t status)
     ExitProcess(status);
 }
 
-// Files made on Unix end their lines with LF alone; an end of input stays.
 static const PLATFORM WINDOWSPLATFORM = {
     WINDOWSREAD, WINDOWSWRITE, WINDOWSISTERMINAL, WINDOWSARMEVENTS, WINDOWSRESTOREEVENTS, WINDOWSEXIT,
-    true, true,
+    true, true, // an end of input stays; files made on Unix end their lines with LF
 };
 const PLATFORM* PLATFORMINUSE = &WINDOWSPLATFORM;
