@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Inside the console layer: what its parts share with each other, from the
-// bottom up. Each file calls only what is declared above its own part, so
-// the layer's objects link without a cycle.
+// Inside the console layer: what its parts share with each other, listed
+// from the bottom of the layer up. Each part calls only the parts listed
+// before its own and the platform in use, so the layer's objects link
+// without a cycle (tests/layering checks that they do).
 #pragma once
 #include <cstdint>
 
@@ -34,6 +35,9 @@ void BEGINBREAKHOLD();
 void ENDBREAKHOLD();
 void TAKEHELDBREAK();
 void RESETBREAKKEY();
+
+// statement.cpp: ENDSTATEMENT, in console.h for the programs, which hands a
+// terminal what was written and takes a held break key.
 
 // readrequest.cpp: one read request of a stream with the rules of the
 // platform in use (held bytes, the end that stays, CR LF line ends): the
