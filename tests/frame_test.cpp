@@ -3,28 +3,22 @@
 // report line, the break key and the checked division.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "console.h"
+#include "report_line.h"
 #include "scripted_platform.h"
 
 namespace {
 
-int REPORTLINE; // the source line a routine below stops at
-
-std::string REPORTFOR(unsigned code, unsigned line)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "Runtime error %03u at FFFF:%04X.\r\n", code, line);
-    return text;
-}
+int STOPLINE; // the source line a routine below stops at
 
 // The report goes out one byte per request, after everything buffered.
 void EXPECTREPORTLAST(const RUN& run, const std::string& before, unsigned code)
 {
-    std::string report = REPORTFOR(code, static_cast<unsigned>(REPORTLINE));
+    std::string report = REPORTLINE(static_cast<int>(code), CONSOLE_UNIT, static_cast<unsigned>(STOPLINE));
     EXPECT_EQ(run.RECORDED.ALLWRITTEN(), before + report);
     ASSERT_GE(run.RECORDED.WRITES.size(), report.size());
     for (size_t i = run.RECORDED.WRITES.size() - report.size(); i < run.RECORDED.WRITES.size(); ++i)
@@ -58,7 +52,7 @@ TEST(FRAME, FailedStatementStopsAtItsIoCheckWithTheReport)
             INOUTRES = 6;
             WRITETEXT(OUTPUT, "dropped");
             ENDLINE(OUTPUT);
-            REPORTLINE = __LINE__; IOCHECK();
+            STOPLINE = __LINE__; IOCHECK();
             ENDPROGRAM(0);
         },
         {});
@@ -74,14 +68,14 @@ TEST(FRAME, ReportUsesThreeDigitsAndUpperCaseHex)
         RUN run = RUNSCRIPTED(
             [] {
                 STARTUP();
-                REPORTLINE = __LINE__; ERRORSTOP(code);
+                STOPLINE = __LINE__; ERRORSTOP(code);
             },
             {});
         EXPECT_EQ(run.STATUS, c);
         EXPECTREPORTLAST(run, "", static_cast<unsigned>(c));
     }
     code = 300; // the exit status and the report keep the low 8 bits
-    RUN run = RUNSCRIPTED([] { STARTUP(); REPORTLINE = __LINE__; ERRORSTOP(code); }, {});
+    RUN run = RUNSCRIPTED([] { STARTUP(); STOPLINE = __LINE__; ERRORSTOP(code); }, {});
     EXPECT_EQ(run.STATUS, 44);
     EXPECTREPORTLAST(run, "", 44);
 }
@@ -94,7 +88,7 @@ TEST(FRAME, NormalEndWhoseLastWriteFailsIsNoSuccess)
             WRITETEXT(OUTPUT, "lost");
             ENDLINE(OUTPUT);
             IOCHECK();
-            REPORTLINE = __LINE__; ENDPROGRAM(0);
+            STOPLINE = __LINE__; ENDPROGRAM(0);
         },
         {.WRITERESULTS = {-28}});
     EXPECT_EQ(run.STATUS, 28);
@@ -161,8 +155,7 @@ TEST_P(HELDBREAK, StatementIsHandedOverWholeThenTheProgramEnds)
     EXPECT_FALSE(run.RECORDED.ARMED);
 }
 
-INSTANTIATE_TEST_SUITE_P(FRAME, HELDBREAK, ::testing::ValuesIn(HELDBREAKCASES),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(FRAME, HELDBREAK, ::testing::ValuesIn(HELDBREAKCASES), CASENAME());
 
 struct DIVISIONCASE {
     const char* NAME;
@@ -189,7 +182,7 @@ TEST_P(DIVISION, QuotientRemainderOrCode200)
     RUN run = RUNSCRIPTED(
         [] {
             STARTUP();
-            REPORTLINE = __LINE__; quotient = INTDIV(c.A, c.B);
+            STOPLINE = __LINE__; quotient = INTDIV(c.A, c.B);
             remainder = INTMOD(c.A, c.B);
             ENDPROGRAM(0);
         },
@@ -204,7 +197,6 @@ TEST_P(DIVISION, QuotientRemainderOrCode200)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FRAME, DIVISION, ::testing::ValuesIn(DIVISIONS),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(FRAME, DIVISION, ::testing::ValuesIn(DIVISIONS), CASENAME());
 
 } // namespace

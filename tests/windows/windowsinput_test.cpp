@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "windowsinput.h"
 
 namespace {
@@ -111,6 +112,5 @@ TEST_P(WINDOWSINPUT, RequestsGiveTheirBytes)
     EXPECT_EQ(NEXTRAW, c.RAWREQUESTS);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WINDOWSINPUT, ::testing::ValuesIn(CASES()),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(Cases, WINDOWSINPUT, ::testing::ValuesIn(CASES()), CASENAME());
 } // namespace
