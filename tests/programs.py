@@ -11,6 +11,8 @@ import dataclasses
 import os
 import shutil
 
+from tests import report_line
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
@@ -131,12 +133,12 @@ class Program:
     @classmethod
     def report(cls, code, statement):
         """The report line for a stop at the only source line holding `statement`."""
-        return f"Runtime error {code:03d} at {cls.unit:04X}:{source_line(cls.source(), statement):04X}.\r\n".encode()
+        return report_line.report(code, cls.unit, source_line(cls.source(), statement))
 
     @classmethod
     def any_report(cls, code):
         """The report line for a stop at any line: "????" for the line."""
-        return f"Runtime error {code:03} at {cls.unit:04X}:????.\r\n".encode("latin-1")
+        return report_line.report(code, cls.unit)
 
     @classmethod
     def dialogues(cls):

@@ -26,10 +26,14 @@ import subprocess
 import time
 import unittest
 
+from tests import report_line
 from tests.programs import PROGRAMS, built
 from tests.terminal.pty_harness import Terminal
 
-REPORT = re.compile(rb"Runtime error \d{3} at [0-9A-F]{4}:[0-9A-F]{4}\.")
+
+def quoted_reports(text):
+    """The report lines a line of a document quotes, as text."""
+    return [found.group(0).decode() for found in report_line.QUOTED.finditer(text.encode())]
 
 
 class Session:
@@ -194,12 +198,12 @@ def check_session(session, binaries, manual):
 
 def location_failures(path, text, sessions):
     """Reports and the sentences that read them agree with the sessions."""
-    shown = {r.decode() for s in sessions for line in s.lines for r in REPORT.findall(line.encode())}
+    shown = {r for s in sessions for line in s.lines for r in quoted_reports(line)}
     failures = []
     for number, line in enumerate(text.split("\n"), 1):
-        for report in REPORT.findall(line.encode()):
-            if report.decode() not in shown:
-                failures.append(f"{path}:{number}: {report.decode()!r} is shown by no session here; "
+        for report in quoted_reports(line):
+            if report not in shown:
+                failures.append(f"{path}:{number}: {report!r} is shown by no session here; "
                                 f"the sessions show {sorted(shown)}")
     locations = {r[-10:-1] for r in shown}
     reading = re.compile(r"([0-9A-F]{4}:([0-9A-F]{4}))\W+is line (\d+) \(hexadecimal ([0-9A-F]+)\)")

@@ -11,7 +11,6 @@ bytes it took before the failure, and the program was not killed by a signal.
 import errno
 import fcntl
 import os
-import re
 import resource
 import signal
 import subprocess
@@ -21,13 +20,13 @@ import termios
 import time
 import unittest
 
+from tests import report_line
 from tests.programs import under_test
 from tests.terminal.pty_harness import Terminal
 
 PIPESIZE = 4096
 F_SETPIPE_SZ = 1031
 DEVICEFAILURE = 150  # a failed read of a device reports 150 plus its error number
-REPORT = re.compile(rb"(.*)Runtime error (\d{3}) at [0-9A-F]{4}:[0-9A-F]{4}\.\r\n", re.S)
 
 
 def sleeping(pid, seconds=5):
@@ -96,10 +95,9 @@ class FaultMatrix(unittest.TestCase):
 
     def assertReport(self, out, code, written):
         """The report line last, right after the bytes `written`."""
-        match = REPORT.fullmatch(out)
-        self.assertIsNotNone(match, f"no report line at the end: {out[-80:]!r}")
-        self.assertEqual(int(match.group(2)), code)
-        self.assertEqual(match.group(1), written)
+        reported = report_line.last(out)
+        self.assertIsNotNone(reported, f"no report line at the end: {out[-80:]!r}")
+        self.assertEqual(reported, (written, code))
 
     def needs_reading(self):
         if not self.program.reads:

@@ -8,10 +8,10 @@ ARITHMEUM_BUILD_DIR, the tools in ARITHMEUM_CMAKE and ARITHMEUM_CXX, and
 extra compiler flags in ARITHMEUM_EXAMPLE_FLAGS."""
 
 import os
-import re
 import tempfile
 import unittest
 
+from tests import report_line
 from tests.packaging.doubler_cases import CASES, DOUBLER
 from tests.packaging.example_build import build_with_cmake, build_with_pkg_config, headers_failures, run
 from tests.programs import ROOT
@@ -47,8 +47,8 @@ class InstalledExample(unittest.TestCase):
 
     def test_readme_quotes_the_report_of_a_bad_number(self):
         with open(os.path.join(ROOT, "examples", "doubler", "README.md"), encoding="utf-8") as f:
-            quoted = re.findall(r"Runtime error \d{3} at [0-9A-F]{4}:[0-9A-F]{4}\.", f.read())
-        self.assertEqual(quoted, [DOUBLER.report(106, "READINT(INPUT)").decode().strip()])
+            quoted = [found.group(0) for found in report_line.QUOTED.finditer(f.read().encode())]
+        self.assertEqual(quoted, [DOUBLER.report(106, "READINT(INPUT)").strip()])
 
 
 if __name__ == "__main__":

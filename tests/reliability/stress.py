@@ -24,7 +24,6 @@ import argparse
 import multiprocessing
 import os
 import random
-import re
 import resource
 import subprocess
 import sys
@@ -32,13 +31,13 @@ import tempfile
 import time
 import unittest
 
+from tests import report_line
 from tests.programs import PROGRAMS, under_test
 
 OUTPUTPERBYTE = 300  # a cycle answered by a single byte writes under 300 bytes
 OUTPUTCONSTANT = 4096  # introduction, the largest square, the closing lines
 CPUSECONDS = 1
 WALLSECONDS = 20  # only a blocked program could reach it; the CPU limit comes first
-REPORT = re.compile(rb"Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\.\r\n\Z")
 
 LINEENDS = [b"\n", b"\r\n", b"\r", b"\n\r", b"\r\r\n", b"", b"\x1a\n"]
 SEPARATORS = [b" ", b"  ", b"\t", b"", b" \x1a ", b"\r"]
@@ -178,7 +177,8 @@ def faults(program, binary, data, as_pipe):
         found.append(f"stderr: {err[:300]!r}")
     if len(out) > OUTPUTPERBYTE * len(data) + OUTPUTCONSTANT:
         found.append(f"{len(out)} bytes of output for {len(data)} of input")
-    if status in (0, 106) and (REPORT.search(out) is not None) != (status == 106):
+    reported = report_line.last(out)
+    if status in (0, 106) and (reported is not None and reported[1] == 106) != (status == 106):
         found.append(f"status {status} and output ending {out[-60:]!r}")
     return found, seconds, len(out), status
 

@@ -3,13 +3,11 @@
 processor stops with the report for code 200, after the text it wrote."""
 
 import os
-import re
 import subprocess
 import unittest
 
+from tests import report_line
 from tests.windows.wine import PREFIX
-
-EXPECTED = re.compile(rb"before the division\r\nRuntime error 200 at [0-9A-F]{4}:[0-9A-F]{4}\.\r\n\Z")
 
 
 class DivisionTrap(unittest.TestCase):
@@ -17,7 +15,7 @@ class DivisionTrap(unittest.TestCase):
         done = subprocess.run([*PREFIX, os.environ["ARITHMEUM_DIVISIONTRAP"]], stdin=subprocess.DEVNULL,
                               stdout=subprocess.PIPE, timeout=30)
         self.assertEqual(done.returncode, 200)
-        self.assertRegex(done.stdout, EXPECTED)
+        self.assertEqual(report_line.last(done.stdout), (b"before the division\r\n", 200), done.stdout)
 
 
 if __name__ == "__main__":

@@ -25,12 +25,12 @@ import time
 import unittest
 
 from tests.programs import under_test
+from tests.report_line import WORDS as REPORT
 from tests.terminal.pty_harness import Terminal
 from tests.transcripts import transcript
 from tests.windows.wine import PREFIX
 
 QUIET = 0.8  # no new bytes this long: the program waits for input
-REPORT = b"Runtime error"
 
 
 class Console(Terminal):

@@ -4,15 +4,13 @@ full device, closed, and a pipe whose reader has gone; standard input
 closed; and the NUL device on both sides, which is no console."""
 
 import os
-import re
 import subprocess
 import tempfile
 import unittest
 
+from tests import report_line
 from tests.programs import under_test
 from tests.windows.wine import PREFIX, windows_path
-
-REPORT = re.compile(rb"Runtime error (\d{3}) at [0-9A-F]{4}:[0-9A-F]{4}\.\r\n\Z")
 
 # Windows' errors for a write to a pipe nobody reads any more: ERROR_NO_DATA
 # on Windows, ERROR_PIPE_NOT_CONNECTED under wine, ERROR_BROKEN_PIPE too.
@@ -57,9 +55,9 @@ class WineFaults(unittest.TestCase):
         if not self.program.reads:
             self.assertEqual((done.returncode, done.stdout), (0, self.empty.stdout))
             return
-        found = REPORT.search(done.stdout)
-        self.assertIsNotNone(found, f"last bytes {done.stdout[-40:]!r}")
-        self.assertEqual(int(found.group(1)), done.returncode % 256)
+        reported = report_line.last(done.stdout)
+        self.assertIsNotNone(reported, f"last bytes {done.stdout[-40:]!r}")
+        self.assertEqual(reported[1], done.returncode % 256)
         self.assertNotIn(done.returncode, (0, 255))
 
     def test_nul_device(self):
