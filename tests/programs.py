@@ -3,13 +3,12 @@
 report's location, what it reads, its reference dialogue, and the texts the
 tests compare its output with.
 
-Every test module reads a program from here; a test run by CTest finds the
-program it is about, and the binary to run, with `under_test()`.
+Every test module reads a program from here; tests/under_test.py binds a
+test to the programs it is about, and finds their binaries.
 """
 
 import dataclasses
 import os
-import shutil
 
 from tests import report_line
 
@@ -475,16 +474,3 @@ class CUBESUM(Program):
 
 PROGRAMS = {program.name: program for program in (MIRRORWORD, ODDSQUARE, DIGISORT, FRACTCALC, CUBESUM)}
 
-
-def under_test():
-    """The program a test run is about and the binary to run: CTest names
-    them in ARITHMEUM_PROGRAM and ARITHMEUM_BINARY."""
-    return PROGRAMS[os.environ["ARITHMEUM_PROGRAM"]], os.environ["ARITHMEUM_BINARY"]
-
-
-def built():
-    """Every program's binary in the build under test, by name (None where
-    there is none): CTest names the folders that hold them in
-    ARITHMEUM_PROGRAM_PATH, joined as PATH joins folders."""
-    path = os.environ["ARITHMEUM_PROGRAM_PATH"]
-    return {name: shutil.which(name, path=path) for name in PROGRAMS}

@@ -26,8 +26,8 @@ import time
 import unittest
 
 from tests import report_line
-from tests.programs import under_test
 from tests.terminal.pty_harness import Terminal
+from tests.under_test import ProgramTest, program_tests
 
 BLOCK = 128  # what a file or a pipe is given per write-out
 NEEDED = 2 * BLOCK + 1  # the least output the faults below fit in
@@ -49,10 +49,10 @@ def sleeping(pid, seconds=5):
     return False
 
 
-class FaultMatrix(unittest.TestCase):
+class FaultMatrix(ProgramTest):
     @classmethod
     def setUpClass(cls):
-        cls.program, cls.binary = under_test()
+        super().setUpClass()
         cls.typed = cls.program.typed_reference()
         with cls.stdin_file() as f:
             cls.reference = subprocess.run([cls.binary], stdin=f, stdout=subprocess.PIPE, timeout=10)
@@ -235,6 +235,10 @@ class FaultMatrix(unittest.TestCase):
         self.assertTrue(waited, "the program never waited for input")
         self.assertStatus(child.returncode, DEVICEFAILURE + errno.EIO)
         self.assertReport(out, DEVICEFAILURE + errno.EIO, self.before_first_read)
+
+
+def load_tests(loader, tests, pattern):
+    return program_tests(loader, FaultMatrix)
 
 
 if __name__ == "__main__":

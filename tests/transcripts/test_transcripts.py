@@ -2,19 +2,17 @@
 """A program's table of transcripts, and its property checks (CHECKS, for
 outputs judged by their properties rather than byte for byte)."""
 
-import os
 import unittest
 
-from tests.programs import under_test
 from tests.transcripts import transcript
+from tests.under_test import ProgramTest, declared, program_tests
 
 
-class Transcripts(unittest.TestCase):
+class Transcripts(ProgramTest):
     PREFIX = ()  # the command that starts the binary (wine, for one)
     TIMEOUT = 10
 
     def setUp(self):
-        self.program, self.binary = under_test()
         self.table = transcript.table(self.program)
 
     def test_cases(self):
@@ -31,13 +29,17 @@ class Transcripts(unittest.TestCase):
 
     def test_unit_is_the_builds(self):
         # The build gives the program its unit; the expected reports use ours.
-        self.assertEqual(self.program.unit, int(os.environ["ARITHMEUM_UNIT"], 16))
+        self.assertEqual(self.program.unit, declared(self.program)[0])
 
     def test_reading_is_the_builds(self):
         # The build declares what the program reads; the tests' choice of
         # fault and stress cases goes by ours.
         ours = "NUMBERS" if self.program.numbers else "READS" if self.program.reads else ""
-        self.assertEqual(ours, os.environ["ARITHMEUM_READS"])
+        self.assertEqual(ours, declared(self.program)[1])
+
+
+def load_tests(loader, tests, pattern):
+    return program_tests(loader, Transcripts)
 
 
 if __name__ == "__main__":
