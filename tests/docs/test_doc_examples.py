@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
-"""Every example session of a document (the README or a manual page, named
-by CTest in ARITHMEUM_DOCUMENT) is what the real program of the build under
-test does. A session starts with "$ PROGRAM" and shows the
+"""Every example session of a document (the README or a manual page that
+CTest names in ARITHMEUM_DOCUMENT, or else each of them) is what the real
+program of the build under test does. A session starts with "$ PROGRAM" and shows the
 screen as the user sees it; it may end with "$ echo $?" and the status.
 
 - "$ PROGRAM" runs the program on a pseudo-terminal with echo on. Each time
@@ -27,8 +27,9 @@ import time
 import unittest
 
 from tests import report_line
-from tests.programs import PROGRAMS, built
+from tests.programs import PROGRAMS
 from tests.terminal.pty_harness import Terminal
+from tests.under_test import each, program_binaries
 
 
 def quoted_reports(text):
@@ -241,18 +242,19 @@ def unit_failures(path, text):
 
 class DocumentExamples(unittest.TestCase):
     def test_sessions_and_locations(self):
-        path = os.environ["ARITHMEUM_DOCUMENT"]
-        binaries = built()
-        sessions, text = sessions_of(path)
-        manual = not path.endswith(".md")
-        failures = [] if sessions else [f"{path}: no example session found"]
-        for session in sessions:
-            found = check_session(session, binaries, manual)
-            print(f"{'FAIL' if found else 'ok  '} {session.where}: $ {session.command}")
-            failures += found
-        failures += location_failures(path, text, sessions)
-        failures += unit_failures(path, text)
-        self.assertFalse(failures, "\n".join(failures))
+        binaries = program_binaries()
+        for path in each("DOCUMENT"):
+            with self.subTest(os.path.basename(path)):
+                sessions, text = sessions_of(path)
+                manual = not path.endswith(".md")
+                failures = [] if sessions else [f"{path}: no example session found"]
+                for session in sessions:
+                    found = check_session(session, binaries, manual)
+                    print(f"{'FAIL' if found else 'ok  '} {session.where}: $ {session.command}")
+                    failures += found
+                failures += location_failures(path, text, sessions)
+                failures += unit_failures(path, text)
+                self.assertFalse(failures, "\n".join(failures))
 
 
 if __name__ == "__main__":

@@ -8,10 +8,10 @@ with 0 only), write nothing on stderr (so no sanitizer report), write output
 no larger than OUTPUTPERBYTE times its input plus OUTPUTCONSTANT, and end
 its output with the report line exactly when it exits 106.
 
-Under CTest (python3 -m unittest tests.reliability.stress) the program is
-the one under test, the seed the build's own (ARITHMEUM_STRESS_BUILD_SEED)
-unless ARITHMEUM_STRESS_SEED is set, and failing inputs are saved to
-ARITHMEUM_STRESS_SAVE_DIR. By hand:
+As a test (python3 -m unittest tests.reliability.stress) it runs every
+reading program, or the one CTest names, with the seed the build's own
+(ARITHMEUM_STRESS_BUILD_SEED) unless ARITHMEUM_STRESS_SEED is set, and
+saves failing inputs to ARITHMEUM_STRESS_SAVE_DIR. By hand:
 
     python3 -m tests.reliability.stress PROGRAM BINARY [--count N] [--seed S] [--save-dir DIR]
     python3 -m tests.reliability.stress PROGRAM BINARY --replay FILE...
@@ -29,10 +29,10 @@ import subprocess
 import sys
 import tempfile
 import time
-import unittest
 
 from tests import report_line
-from tests.programs import PROGRAMS, under_test
+from tests.programs import PROGRAMS
+from tests.under_test import ReadingProgramTest, program_tests, setting
 
 OUTPUTPERBYTE = 300  # a cycle answered by a single byte writes under 300 bytes
 OUTPUTCONSTANT = 4096  # introduction, the largest square, the closing lines
@@ -235,13 +235,15 @@ def stress(program, binary, seed, count, save_dir):
     return failures
 
 
-class Stress(unittest.TestCase):
+class Stress(ReadingProgramTest):
     def test_seeded_inputs(self):
-        program, binary = under_test()
-        seed = os.environ.get("ARITHMEUM_STRESS_SEED", os.environ.get("ARITHMEUM_STRESS_BUILD_SEED", "7"))
-        save_dir = os.environ.get("ARITHMEUM_STRESS_SAVE_DIR", tempfile.gettempdir())
-        failures = stress(program, os.path.abspath(binary), seed, 2000, save_dir)
+        failures = stress(self.program, os.path.abspath(self.binary), setting("STRESS_SEED"), 2000,
+                          setting("STRESS_SAVE_DIR"))
         self.assertFalse(failures, "\n".join(failures))
+
+
+def load_tests(loader, tests, pattern):
+    return program_tests(loader, Stress)
 
 
 def main():
@@ -249,8 +251,8 @@ def main():
     parser.add_argument("program", choices=sorted(PROGRAMS))
     parser.add_argument("binary")
     parser.add_argument("--count", type=int, default=2000)
-    parser.add_argument("--seed", default=os.environ.get("ARITHMEUM_STRESS_SEED", "7"))
-    parser.add_argument("--save-dir", default=tempfile.gettempdir())
+    parser.add_argument("--seed", default=setting("STRESS_SEED"))
+    parser.add_argument("--save-dir", default=setting("STRESS_SAVE_DIR"))
     parser.add_argument("--replay", nargs="*")
     args = parser.parse_args()
     program, binary = PROGRAMS[args.program], os.path.abspath(args.binary)

@@ -13,9 +13,9 @@ import re
 import unittest
 
 from tests import report_line
-from tests.programs import under_test
 from tests.systemcalls.expected_calls import dialogue_calls
 from tests.systemcalls.strace_log import run_on_streams, run_on_terminal
+from tests.under_test import ProgramTest, program_tests
 
 SETUPS = ("file", "pipe", "terminal")
 SIGNALS = "rt_sigaction"
@@ -117,13 +117,16 @@ def dialogue_failures(binary, dialogue):
     return failures
 
 
-class SystemCalls(unittest.TestCase):
+class SystemCalls(ProgramTest):
     def test_reference_dialogues(self):
-        program, binary = under_test()
-        for dialogue in program.dialogues():
+        for dialogue in self.program.dialogues():
             with self.subTest(dialogue.name):
-                failures = dialogue_failures(binary, dialogue)
+                failures = dialogue_failures(self.binary, dialogue)
                 self.assertFalse(failures, "\n".join(failures))
+
+
+def load_tests(loader, tests, pattern):
+    return program_tests(loader, SystemCalls)
 
 
 if __name__ == "__main__":
