@@ -90,6 +90,8 @@ DEFAULTS = {
     "CPACK_CONFIG": lambda: in_build("CPackConfig.cmake"),
     "EXAMPLE_FLAGS": lambda: "-fsanitize=address,undefined" if cached("ARITHMEUM_SANITIZE", "OFF") == "ON" else "",
     "VERSION": lambda: cached("CMAKE_PROJECT_VERSION", ""),
+    "WORK": lambda: in_build("tests", "packaging", "debs", "first"),
+    "PLAIN_WORK": lambda: in_build("tests", "packaging", "plain"),
     "DEBS": lambda: in_build("tests", "packaging", "debs", "first", "debs"),
     "SECOND_DEBS": lambda: in_build("tests", "packaging", "debs", "second", "debs"),
     "WINE": lambda: cached("WINE", "wine"),

@@ -12,15 +12,16 @@ import subprocess
 import unittest
 
 from tests.programs import ROOT
+from tests.under_test import setting
 
 
 class PackagerBuild(unittest.TestCase):
     def test_build(self):
-        work = os.environ["ARITHMEUM_WORK"]
+        work = setting("WORK")
         build, debs = os.path.join(work, "build"), os.path.join(work, "debs")
         shutil.rmtree(work, ignore_errors=True)
         os.makedirs(debs)
-        env = dict(os.environ, CC=os.environ["ARITHMEUM_CC"], CXX=os.environ["ARITHMEUM_CXX"])
+        env = dict(os.environ, CC=setting("CC"), CXX=setting("CXX"))
         env.pop("SOURCE_DATE_EPOCH", None)  # the package takes the last commit's time
         for flags in ("CFLAGS", "CXXFLAGS", "CPPFLAGS", "LDFLAGS"):
             env[flags] = subprocess.run(["dpkg-buildflags", "--get", flags], cwd=ROOT, env=env,

@@ -9,7 +9,7 @@ import tempfile
 import unittest
 
 from tests import report_line
-from tests.programs import under_test
+from tests.under_test import ProgramTest, program_tests
 from tests.windows.wine import PREFIX, windows_path
 
 # Windows' errors for a write to a pipe nobody reads any more: ERROR_NO_DATA
@@ -22,10 +22,10 @@ def run(command, **kw):
     return subprocess.run(command, timeout=30, **kw)
 
 
-class WineFaults(unittest.TestCase):
+class WineFaults(ProgramTest):
     @classmethod
     def setUpClass(cls):
-        cls.program, cls.binary = under_test()
+        super().setUpClass()
         cls.command = [*PREFIX, cls.binary]
         # What the program does when its input is empty: the yardstick for NUL.
         cls.empty = run(cls.command, input=b"", stdout=subprocess.PIPE, stdin=None)
@@ -72,6 +72,10 @@ class WineFaults(unittest.TestCase):
         self.assertEqual((status, written), (self.empty.returncode, self.empty.stdout))
         status = run([*PREFIX, "cmd", "/c", f"{windows_path(self.binary)} < NUL > NUL"]).returncode
         self.assertEqual(status, self.empty.returncode)
+
+
+def load_tests(loader, tests, pattern):
+    return program_tests(loader, WineFaults)
 
 
 if __name__ == "__main__":

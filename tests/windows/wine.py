@@ -5,7 +5,14 @@ start), and paths as the programs see them."""
 
 import os
 
+from tests.under_test import in_build, setting
+
 PREFIX = (os.path.join(os.path.dirname(os.path.abspath(__file__)), "wine.sh"),)
+
+# Outside CTest, the wine and the prefix of the build under test, as CTest gives them.
+os.environ.setdefault("ARITHMEUM_WINE", setting("WINE"))
+os.environ.setdefault("WINEPREFIX", in_build("wineprefix"))
+os.environ.setdefault("WINEDEBUG", "-all")
 
 
 def windows_path(path):
