@@ -90,7 +90,6 @@ DEFAULTS = {
     "CPACK_CONFIG": lambda: in_build("CPackConfig.cmake"),
     "EXAMPLE_FLAGS": lambda: "-fsanitize=address,undefined" if cached("ARITHMEUM_SANITIZE", "OFF") == "ON" else "",
     "VERSION": lambda: cached("CMAKE_PROJECT_VERSION", ""),
-    "WORK": lambda: in_build("tests", "packaging", "debs", "first"),
     "PLAIN_WORK": lambda: in_build("tests", "packaging", "plain"),
     "DEBS": lambda: in_build("tests", "packaging", "debs", "first", "debs"),
     "SECOND_DEBS": lambda: in_build("tests", "packaging", "debs", "second", "debs"),
@@ -103,6 +102,7 @@ EVERY = {
     "DOCUMENT": lambda: [os.path.join(ROOT, "README.md")] + pages("1", "7"),
     "PAGE": lambda: pages("1", "3", "7"),
     "WAY": lambda: ["cmake", "pkg-config"],
+    "WORK": lambda: [in_build("tests", "packaging", "debs", build) for build in ("first", "second")],
 }
 
 
@@ -163,6 +163,8 @@ class ProgramTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
+        if cls.program is None:
+            raise AssertionError(f"{cls.__name__} is about no program: run its module, which binds it to them")
         if given("PROGRAM") == cls.program.name and given("BINARY"):
             cls.binary = given("BINARY")
         else:
@@ -182,14 +184,16 @@ def bound(case, program):
     return type(name, (case,), {"program": program, "__qualname__": name, "__module__": case.__module__})
 
 
-def program_tests(loader, *cases):
-    """A module's tests about programs: each case class bound to each
-    program it applies to, of the one CTest names in ARITHMEUM_PROGRAM or
-    else of every program."""
-    name = given("PROGRAM")
-    suite = unittest.TestSuite()
-    for program in [PROGRAMS[name]] if name else PROGRAMS.values():
-        for case in cases:
-            if case.applies_to(program):
-                suite.addTests(loader.loadTestsFromTestCase(bound(case, program)))
-    return suite
+def program_tests(*cases):
+    """A module's load_tests for tests about programs: each case class bound
+    to each program it applies to, of the one CTest names in
+    ARITHMEUM_PROGRAM or else of every program."""
+    def load_tests(loader, tests, pattern):
+        name = given("PROGRAM")
+        suite = unittest.TestSuite()
+        for program in [PROGRAMS[name]] if name else PROGRAMS.values():
+            for case in cases:
+                if case.applies_to(program):
+                    suite.addTests(loader.loadTestsFromTestCase(bound(case, program)))
+        return suite
+    return load_tests

@@ -41,8 +41,7 @@ class BreakBeforeRead(ReadingProgramTest):
         self.assertIn("exited with code 0377", output, output[-600:])
 
 
-def load_tests(loader, tests, pattern):
-    return program_tests(loader, BreakBeforeRead)
+load_tests = program_tests(BreakBeforeRead)
 
 
 if __name__ == "__main__":

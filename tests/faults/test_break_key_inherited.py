@@ -55,8 +55,7 @@ class BreakKeyInherited(ReadingProgramTest):
                 self.assertEqual(status, 0, "status at the end of input")
 
 
-def load_tests(loader, tests, pattern):
-    return program_tests(loader, BreakKeyInherited)
+load_tests = program_tests(BreakKeyInherited)
 
 
 if __name__ == "__main__":

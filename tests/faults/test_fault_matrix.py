@@ -237,8 +237,7 @@ class FaultMatrix(ProgramTest):
         self.assertReport(out, DEVICEFAILURE + errno.EIO, self.before_first_read)
 
 
-def load_tests(loader, tests, pattern):
-    return program_tests(loader, FaultMatrix)
+load_tests = program_tests(FaultMatrix)
 
 
 if __name__ == "__main__":

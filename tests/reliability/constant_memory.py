@@ -74,8 +74,7 @@ class ConstantMemory(ReadingProgramTest):
         self.assertFalse(failures, "\n".join(failures))
 
 
-def load_tests(loader, tests, pattern):
-    return program_tests(loader, ConstantMemory)
+load_tests = program_tests(ConstantMemory)
 
 
 def main():

@@ -28,8 +28,7 @@ class Memcheck(ProgramTest):
                 self.assertFalse(failures, "\n".join(failures))
 
 
-def load_tests(loader, tests, pattern):
-    return program_tests(loader, Memcheck)
+load_tests = program_tests(Memcheck)
 
 
 if __name__ == "__main__":

@@ -242,8 +242,7 @@ class Stress(ReadingProgramTest):
         self.assertFalse(failures, "\n".join(failures))
 
 
-def load_tests(loader, tests, pattern):
-    return program_tests(loader, Stress)
+load_tests = program_tests(Stress)
 
 
 def main():

@@ -125,8 +125,7 @@ class SystemCalls(ProgramTest):
                 self.assertFalse(failures, "\n".join(failures))
 
 
-def load_tests(loader, tests, pattern):
-    return program_tests(loader, SystemCalls)
+load_tests = program_tests(SystemCalls)
 
 
 if __name__ == "__main__":

@@ -204,8 +204,7 @@ class StoppedTerminal(TerminalTest, ReadingProgramTest):
         self.assertIn(len(screen), ends, f"the screen ends inside a statement: {screen[-60:]!r}")
 
 
-def load_tests(loader, tests, pattern):
-    return program_tests(loader, *TerminalTest.__subclasses__())
+load_tests = program_tests(*TerminalTest.__subclasses__())
 
 
 if __name__ == "__main__":

@@ -38,8 +38,7 @@ class Transcripts(ProgramTest):
         self.assertEqual(ours, declared(self.program)[1])
 
 
-def load_tests(loader, tests, pattern):
-    return program_tests(loader, Transcripts)
+load_tests = program_tests(Transcripts)
 
 
 if __name__ == "__main__":

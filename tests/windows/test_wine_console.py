@@ -190,8 +190,7 @@ class WineConsole(ReadingProgramTest):
         self.assertFalse(failures, "\n".join(failures))
 
 
-def load_tests(loader, tests, pattern):
-    return program_tests(loader, WineConsole)
+load_tests = program_tests(WineConsole)
 
 
 if __name__ == "__main__":

@@ -74,8 +74,7 @@ class WineFaults(ProgramTest):
         self.assertEqual(status, self.empty.returncode)
 
 
-def load_tests(loader, tests, pattern):
-    return program_tests(loader, WineFaults)
+load_tests = program_tests(WineFaults)
 
 
 if __name__ == "__main__":

@@ -16,8 +16,7 @@ class WineTranscripts(test_transcripts.Transcripts):
     TIMEOUT = 30
 
 
-def load_tests(loader, tests, pattern):
-    return program_tests(loader, WineTranscripts)
+load_tests = program_tests(WineTranscripts)
 
 
 if __name__ == "__main__":
