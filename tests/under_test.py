@@ -137,8 +137,8 @@ def declared(program):
     """What the build declares of a program: its unit and what it reads
     (READS, NUMBERS or nothing), as CTest gives them or as the build
     folder's list of programs says."""
-    if given("PROGRAM") == program.name:
-        return int(setting("UNIT"), 16), setting("READS")
+    if given("PROGRAM") == program.name and given("UNIT") is not None:
+        return int(given("UNIT"), 16), given("READS") or ""
     path = in_build("tests", "declared_programs.txt")
     try:
         with open(path, encoding="utf-8") as f:
