@@ -44,7 +44,7 @@ def each(name):
 
 
 def build_dir():
-    return setting("BUILD_DIR")
+    return os.path.abspath(setting("BUILD_DIR"))
 
 
 @functools.cache
