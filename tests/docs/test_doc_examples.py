@@ -29,7 +29,7 @@ import unittest
 from tests import report_line
 from tests.programs import PROGRAMS
 from tests.terminal.pty_harness import Terminal
-from tests.under_test import each, program_binaries
+from tests.under_test import build_dir, each, program_binaries
 
 
 def quoted_reports(text):
@@ -186,8 +186,10 @@ def run_pipe(session, binary, stdin):
 def check_session(session, binaries, manual):
     piped = re.fullmatch(r"printf '([^']*)' \| (\S+)", session.command)
     program = piped.group(2) if piped else session.command
-    if not binaries.get(program):
+    if program not in binaries:
         return [f"{session.where}: no program {program!r} to run"]
+    if not binaries[program]:
+        return [f"{session.where}: {program} is not built (cmake --build {build_dir()} --target {program})"]
     if piped:
         return run_pipe(session, binaries[program], printf_bytes(piped.group(1)))
     failures, typed = run_terminal(session, binaries[program])
