@@ -13,12 +13,12 @@
 
 namespace {
 
-int STOPLINE; // the source line a routine below stops at
+int REPORTLINE; // the source line a routine below stops at
 
 // The report goes out one byte per request, after everything buffered.
 void EXPECTREPORTLAST(const RUN& run, const std::string& before, unsigned code)
 {
-    std::string report = REPORTLINE(static_cast<int>(code), CONSOLE_UNIT, static_cast<unsigned>(STOPLINE));
+    std::string report = REPORTTEXT(static_cast<int>(code), CONSOLE_UNIT, static_cast<unsigned>(REPORTLINE));
     EXPECT_EQ(run.RECORDED.ALLWRITTEN(), before + report);
     ASSERT_GE(run.RECORDED.WRITES.size(), report.size());
     for (size_t i = run.RECORDED.WRITES.size() - report.size(); i < run.RECORDED.WRITES.size(); ++i)
@@ -52,7 +52,7 @@ TEST(FRAME, FailedStatementStopsAtItsIoCheckWithTheReport)
             INOUTRES = 6;
             WRITETEXT(OUTPUT, "dropped");
             ENDLINE(OUTPUT);
-            STOPLINE = __LINE__; IOCHECK();
+            REPORTLINE = __LINE__; IOCHECK();
             ENDPROGRAM(0);
         },
         {});
@@ -68,14 +68,14 @@ TEST(FRAME, ReportUsesThreeDigitsAndUpperCaseHex)
         RUN run = RUNSCRIPTED(
             [] {
                 STARTUP();
-                STOPLINE = __LINE__; ERRORSTOP(code);
+                REPORTLINE = __LINE__; ERRORSTOP(code);
             },
             {});
         EXPECT_EQ(run.STATUS, c);
         EXPECTREPORTLAST(run, "", static_cast<unsigned>(c));
     }
     code = 300; // the exit status and the report keep the low 8 bits
-    RUN run = RUNSCRIPTED([] { STARTUP(); STOPLINE = __LINE__; ERRORSTOP(code); }, {});
+    RUN run = RUNSCRIPTED([] { STARTUP(); REPORTLINE = __LINE__; ERRORSTOP(code); }, {});
     EXPECT_EQ(run.STATUS, 44);
     EXPECTREPORTLAST(run, "", 44);
 }
@@ -88,7 +88,7 @@ TEST(FRAME, NormalEndWhoseLastWriteFailsIsNoSuccess)
             WRITETEXT(OUTPUT, "lost");
             ENDLINE(OUTPUT);
             IOCHECK();
-            STOPLINE = __LINE__; ENDPROGRAM(0);
+            REPORTLINE = __LINE__; ENDPROGRAM(0);
         },
         {.WRITERESULTS = {-28}});
     EXPECT_EQ(run.STATUS, 28);
@@ -182,7 +182,7 @@ TEST_P(DIVISION, QuotientRemainderOrCode200)
     RUN run = RUNSCRIPTED(
         [] {
             STARTUP();
-            STOPLINE = __LINE__; quotient = INTDIV(c.A, c.B);
+            REPORTLINE = __LINE__; quotient = INTDIV(c.A, c.B);
             remainder = INTMOD(c.A, c.B);
             ENDPROGRAM(0);
         },

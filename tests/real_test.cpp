@@ -421,7 +421,8 @@ TEST_P(STOP, ReportsAtTheCaller)
     RUN run = RUNSCRIPTED(GetParam().ROUTINE, {});
     EXPECT_EQ(run.STATUS, GetParam().CODE);
     LOCATION here = LOCATIONOF(WHERE(CONSOLE_UNIT));
-    EXPECT_EQ(run.RECORDED.ALLWRITTEN(), REPORTLINE(GetParam().CODE, here.UNIT, static_cast<unsigned>(STOPLINE)));
+    EXPECT_EQ(run.RECORDED.ALLWRITTEN(),
+              REPORTTEXT(GetParam().CODE, here.UNIT, static_cast<unsigned>(STOPLINE)));
 }
 
 const STOPCASE STOPCASES[] = {

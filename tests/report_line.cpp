@@ -34,7 +34,7 @@ std::string REPORTSTART(int code, uint16_t unit)
     return WORDS + text;
 }
 
-std::string REPORTLINE(int code, uint16_t unit, unsigned line)
+std::string REPORTTEXT(int code, uint16_t unit, unsigned line)
 {
     char text[16];
     std::snprintf(text, sizeof text, "%04X.\r\n", line);

@@ -5,7 +5,7 @@
 #include <string>
 
 // "Runtime error NNN at UUUU:LLLL." CR LF: the whole report line.
-std::string REPORTLINE(int code, uint16_t unit, unsigned line);
+std::string REPORTTEXT(int code, uint16_t unit, unsigned line);
 
 // "Runtime error NNN at UUUU:" - the report up to the line number.
 std::string REPORTSTART(int code, uint16_t unit);

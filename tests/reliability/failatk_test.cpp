@@ -33,8 +33,10 @@ std::vector<SWEEP> ALLSWEEPS()
 {
     std::vector<SWEEP> sweeps;
     for (const DIALOGUE& dialogue : DIALOGUES())
-        for (bool terminal : {false, true})
-            sweeps.push_back({&dialogue, terminal, dialogue.NAME + std::string(terminal ? "_terminal" : "_file")});
+        for (bool terminal : {false, true}) {
+            std::string name = dialogue.NAME + std::string(terminal ? "_terminal" : "_file");
+            sweeps.push_back({&dialogue, terminal, name});
+        }
     return sweeps;
 }
 

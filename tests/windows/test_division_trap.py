@@ -12,8 +12,8 @@ from tests.windows.wine import PREFIX
 
 class DivisionTrap(unittest.TestCase):
     def test_divide_by_zero_stops_with_200(self):
-        done = subprocess.run([*PREFIX, binary("tests/windows", "divisiontrap", named_in="DIVISIONTRAP")], stdin=subprocess.DEVNULL,
-                              stdout=subprocess.PIPE, timeout=30)
+        trap = binary("tests/windows", "divisiontrap", named_in="DIVISIONTRAP")
+        done = subprocess.run([*PREFIX, trap], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, timeout=30)
         self.assertEqual(done.returncode, 200)
         self.assertEqual(report_line.last(done.stdout), (b"before the division\r\n", 200), done.stdout)
 
