@@ -2,8 +2,8 @@
 """A large input streamed into a reading program: its peak resident
 memory must not grow with the input.
 
-Under CTest the program is the one under test and ARITHMEUM_MIB the larger
-size; by hand:
+As a test it runs every reading program, or the one CTest names, with
+ARITHMEUM_MIB the larger size; by hand:
 
     python3 -m tests.reliability.constant_memory PROGRAM BINARY --mib N [--small-mib M] [--growth-kib K]
 
@@ -14,14 +14,13 @@ RSS exceeds the smaller one's by more than K KiB, or either run fails.
 """
 
 import argparse
-import os
 import subprocess
 import sys
 import time
-import unittest
 
 from tests import languages
-from tests.programs import PROGRAMS, under_test
+from tests.programs import PROGRAMS
+from tests.under_test import ReadingProgramTest, program_tests, setting
 
 MIB = 1 << 20
 
@@ -70,14 +69,16 @@ def growth_failures(program, binary, small_mib, mib, growth_kib, env=None):
     return failures
 
 
-class ConstantMemory(unittest.TestCase):
+class ConstantMemory(ReadingProgramTest):
     def test_peak_does_not_grow_with_the_input(self):
-        program, binary = under_test()
-        for language, setting in {"original": {}, **languages.SPOKEN}.items():
+        for language, asked in {"original": {}, **languages.SPOKEN}.items():
             with self.subTest(language=language):
-                failures = growth_failures(program, binary, 2, int(os.environ.get("ARITHMEUM_MIB", "64")), 256,
-                                           languages.environment(setting))
+                failures = growth_failures(self.program, self.binary, 2, int(setting("MIB")), 256,
+                                           languages.environment(asked))
                 self.assertFalse(failures, "\n".join(failures))
+
+
+load_tests = program_tests(ConstantMemory)
 
 
 def main():

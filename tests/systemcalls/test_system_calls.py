@@ -14,10 +14,11 @@ import dataclasses
 import re
 import unittest
 
-from tests import languages
-from tests.programs import Out, under_test
+from tests import languages, report_line
+from tests.programs import Out
 from tests.systemcalls.expected_calls import dialogue_calls
 from tests.systemcalls.strace_log import run_on_streams, run_on_terminal
+from tests.under_test import ProgramTest, program_tests
 
 SETUPS = ("file", "pipe", "terminal")
 SIGNALS = "rt_sigaction"
@@ -59,10 +60,6 @@ def first_difference(got, expected):
     return min(len(got), len(expected))
 
 
-def report_pattern(report):
-    return re.compile(re.escape(report).replace(re.escape(b"????"), b"[0-9A-F]{4}") + b"$")
-
-
 def check(dialogue, setup, calls, status):
     failures = []
     calls = after_start_up(calls)
@@ -102,7 +99,7 @@ def check(dialogue, setup, calls, status):
         report = parts["report"]
         if any(c.fd != 1 or c.asked != 1 or c.result != "1" for c in report):
             failures.append("the report is not written one byte per request")
-        if not report_pattern(dialogue.report).match(b"".join(c.data for c in report)):
+        if not report_line.matches(dialogue.report, b"".join(c.data for c in report)):
             failures.append(f"report {b''.join(c.data for c in report)!r}")
         if status != dialogue.status:
             failures.append(f"exit status {status}, expected {dialogue.status}")
@@ -130,18 +127,20 @@ def in_language(dialogue, program, language):
     return dataclasses.replace(dialogue, steps=steps)
 
 
-class SystemCalls(unittest.TestCase):
+class SystemCalls(ProgramTest):
     def test_reference_dialogues(self):
-        program, binary = under_test()
         settings = {"original": (None, languages.ORIGINAL["unset"]),
-                    **{language: (language, setting) for language, setting in languages.SPOKEN.items()}}
-        for name, (language, setting) in settings.items():
-            for dialogue in program.dialogues():
+                    **{language: (language, asked) for language, asked in languages.SPOKEN.items()}}
+        for name, (language, asked) in settings.items():
+            for dialogue in self.program.dialogues():
                 if language:
-                    dialogue = in_language(dialogue, program, language)
+                    dialogue = in_language(dialogue, self.program, language)
                 with self.subTest(dialogue.name, language=name):
-                    failures = dialogue_failures(binary, dialogue, languages.environment(setting))
+                    failures = dialogue_failures(self.binary, dialogue, languages.environment(asked))
                     self.assertFalse(failures, "\n".join(failures))
+
+
+load_tests = program_tests(SystemCalls)
 
 
 if __name__ == "__main__":

@@ -11,16 +11,16 @@ import tempfile
 import unittest
 
 from tests.languages import PO
-from tests.programs import ROOT
+from tests.programs import PROGRAMS, ROOT
+from tests.under_test import setting
 
 TEMPLATE = os.path.join(PO, "arithmeum.pot")
 
 
 def made_template(path):
     """The template as the build makes it from the programs' sources, into `path`."""
-    subprocess.run([os.environ["ARITHMEUM_CMAKE"], f"-DROOT={ROOT}",
-                    "-DPROGRAMS=" + os.environ["ARITHMEUM_PROGRAMS"].replace(",", ";"),
-                    f"-DVERSION={os.environ['ARITHMEUM_VERSION']}", f"-DOUTPUT={path}",
+    subprocess.run([setting("CMAKE"), f"-DROOT={ROOT}", "-DPROGRAMS=" + ";".join(PROGRAMS),
+                    f"-DVERSION={setting('VERSION')}", f"-DOUTPUT={path}",
                     "-P", os.path.join(ROOT, "languages", "template.cmake")], check=True)
     with open(path, encoding="utf-8") as f:
         return f.read()
@@ -37,10 +37,9 @@ def texts(template):
 
 class Catalogs(unittest.TestCase):
     def setUp(self):
-        self.languages = os.environ["ARITHMEUM_LANGUAGES"].split(",")
         with open(os.path.join(PO, "LINGUAS"), encoding="utf-8") as f:
-            listed = [line.strip() for line in f if line.strip() and not line.startswith("#")]
-        self.assertEqual(self.languages, listed)
+            self.languages = [line.strip() for line in f if line.strip() and not line.startswith("#")]
+        self.assertTrue(self.languages)
         with open(TEMPLATE, encoding="utf-8") as f:
             self.template = f.read()
 
