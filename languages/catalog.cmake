@@ -4,8 +4,8 @@
 #
 #   cmake -DPO_DIR=po -DLANGUAGES="el;en" -DOUTPUT=catalog.h -P catalog.cmake
 #
-# The PO strings are C string literals, so they are copied as they stand:
-# a text spread over several quoted pieces becomes adjacent C++ literals.
+# The PO strings are C string literals, so their escapes are copied as they
+# stand; a text spread over several quoted pieces is joined into one.
 # An entry marked fuzzy or left empty is no translation; its language shows
 # the original, as gettext does.
 cmake_minimum_required(VERSION 3.25)
@@ -33,7 +33,7 @@ function(read_po language file)
   foreach(line IN LISTS content ITEMS "#")
     # A comment, a blank line or the next msgid ends the entry before it.
     if(keyword STREQUAL "msgstr" AND NOT line MATCHES "^\"")
-      if(NOT id MATCHES "^(\"\")*$" AND NOT fuzzy AND NOT translation MATCHES "^(\"\")*$")
+      if(NOT id STREQUAL "" AND NOT fuzzy AND NOT translation STREQUAL "")
         list(APPEND ids "${id}")
         string(MD5 key "${id}")
         set(TEXT_${language}_${key} "${translation}" PARENT_SCOPE)
@@ -41,15 +41,15 @@ function(read_po language file)
       set(fuzzy FALSE)
       set(keyword "")
     endif()
-    if(line MATCHES "^(msgid|msgstr|msgctxt|msgid_plural) (\".*\")$")
+    if(line MATCHES "^(msgid|msgstr|msgctxt|msgid_plural) \"(.*)\"$")
       set(keyword ${CMAKE_MATCH_1})
       set(piece "${CMAKE_MATCH_2}")
       if(keyword STREQUAL "msgid")
         set(id "")
         set(translation "")
       endif()
-    elseif(line MATCHES "^\".*\"$")
-      set(piece "${line}")
+    elseif(line MATCHES "^\"(.*)\"$")
+      set(piece "${CMAKE_MATCH_1}")
     else()
       set(keyword "")
       if(line MATCHES "^#,.*fuzzy")
@@ -57,7 +57,7 @@ function(read_po language file)
       endif()
       continue()
     endif()
-    # The pieces of one string stay adjacent literals.
+    # A string's pieces, within their quotes, joined.
     if(keyword STREQUAL "msgid")
       string(APPEND id "${piece}")
     elseif(keyword STREQUAL "msgstr")
@@ -86,12 +86,12 @@ endforeach()
 set(entries)
 foreach(id IN LISTS all_ids)
   string(MD5 key "${id}")
-  set(columns "${id}")
+  set(columns "\"${id}\"")
   foreach(language IN LISTS LANGUAGES)
     if(DEFINED TEXT_${language}_${key})
-      string(APPEND columns ",\n      ${TEXT_${language}_${key}}")
+      string(APPEND columns ",\n      \"${TEXT_${language}_${key}}\"")
     else()
-      string(APPEND columns ",\n      ${id}")
+      string(APPEND columns ",\n      \"${id}\"")
     endif()
   endforeach()
   string(APPEND entries "    {{${columns}}},\n")
