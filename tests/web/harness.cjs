@@ -25,8 +25,12 @@ const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/cs
 // checks again ("no-cache") is answered 304 with no body when unchanged.
 // `served` adds up the bodies sent; `replace` has the server send other
 // bytes for a file from then on.
-const server = { served: 0, replaced: new Map(), address: null,
-                 replace(name, bytes) { this.replaced.set(name, Buffer.from(bytes)); } };
+// `stop` and `start` take the server away and bring it back at the same
+// address.
+const server = { served: 0, replaced: new Map(), address: null, port: 0,
+                 replace(name, bytes) { this.replaced.set(name, Buffer.from(bytes)); },
+                 stop() { http_server.close(); http_server.closeAllConnections(); },
+                 start() { return new Promise((resolve) => http_server.listen(this.port, "127.0.0.1", resolve)); } };
 const http_server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname).slice(1) || "index.html";
     const file = path.join(folder, path.normalize(name));
@@ -48,13 +52,14 @@ const http_server = http.createServer((request, response) => {
 
 let browser;
 before(async () => {
-    await new Promise((resolve) => http_server.listen(0, "127.0.0.1", resolve));
-    server.address = `http://127.0.0.1:${http_server.address().port}/index.html`;
+    await server.start();
+    server.port = http_server.address().port;
+    server.address = `http://127.0.0.1:${server.port}/index.html`;
     browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
 });
 after(async () => {
     await browser?.close();
-    http_server.close();
+    server.stop();
 });
 
 // The test's record of the page's current run, built from the probe's
