@@ -53,6 +53,8 @@ pageTest("the start page says what it is, whose, under which licence, and what t
     assert.match(await licence.text(), /^MIT License/);
     const icon = await page.locator("link[rel=icon]").getAttribute("href");
     assert.equal((await page.request.get(new URL(icon, server.address).href)).status(), 200, "the favicon");
+    if (shots)
+        await page.screenshot({ path: path.join(shots, "web-start.png") });
     // All of the key help above the fold, before and while a program runs.
     for (const program of ["", "fractcalc"]) {
         if (program !== "")
@@ -60,8 +62,6 @@ pageTest("the start page says what it is, whose, under which licence, and what t
         const help = await page.locator(".help").boundingBox();
         assert.ok(help.y + help.height <= 800, `the key help ends at ${help.y + help.height} px`);
     }
-    if (shots)
-        await page.screenshot({ path: path.join(shots, "web-start.png") });
     assert.deepEqual(page.errors, []);
     await page.context().close();
 });

@@ -67,7 +67,15 @@ function layout(page) {
 test("no word of a reference dialogue is split across rows from 360 to 430 px, and the squares stay whole", async () => {
     for (const width of [360, 390, 430]) {
         for (const dialogue of references) {
-            const page = await playDialogue(dialogue, { device: phone(width, 740) });
+            // Two screenshots: fractcalc mid-dialogue at 360 px, oddsquare's square at 390 px.
+            const shot = shots && { 360: "fractcalc", 390: "oddsquare" }[width] === dialogue.program
+                && path.join(shots, `web-phone-${width}.png`);
+            const page = await playDialogue(dialogue, { device: phone(width, width === 390 ? 844 : 740), atStep: async (page, index) => {
+                if (shot && width === 360 && index === 4)
+                    await page.screenshot({ path: shot });
+            } });
+            if (shot && width === 390)
+                await page.screenshot({ path: shot });
             const looks = await layout(page);
             const where = `${dialogue.program} at ${width} px`;
             assert.ok(looks.viewWidth > width * 0.8, `${where}: the text view is what is seen`);
@@ -82,9 +90,6 @@ test("no word of a reference dialogue is split across rows from 360 to 430 px, a
                 const advances = square.map((line) => (line.width / line.text.length).toFixed(2));
                 assert.equal(new Set(advances).size, 1, `${where}: the square's columns align (${advances})`);
             }
-            const shot = { 360: "fractcalc", 390: "oddsquare" }[width];
-            if (shots && shot === dialogue.program)
-                await page.screenshot({ path: path.join(shots, `web-phone-${width}.png`) });
             await page.context().close();
         }
     }
