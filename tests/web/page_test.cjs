@@ -16,6 +16,8 @@ const { expected, server, openPage, until, settle, screenLines, viewLines, lines
 const subject = process.argv[3];
 const PROGRAMS = expected.programs;
 assert.ok(subject === "page" || PROGRAMS.includes(subject), `no program or page named ${subject}`);
+assert.ok(subject === "page" || expected.dialogues.some((d) => d.program === subject),
+    `tests/web/dialogues.py has no dialogue for ${subject}`);
 const BUDGET = { bytes: 1000 * 1000, firstPromptMs: 100, answerMs: 50, heapGrowth: 5 * 1024 * 1024 };
 const shots = process.env.SCREENSHOTS;
 
