@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The page's offline copy (see harness.cjs): loaded once, it runs a
 // dialogue with the network gone; a new build's service worker replaces
-// the old copy.
+// the old copy; its manifest lets a phone add it to the home screen.
 // Usage: node offline_test.cjs PAGE-FOLDER
 const { test } = require("node:test");
 const assert = require("node:assert/strict");
@@ -46,5 +46,23 @@ test("loaded once, the page runs a dialogue offline, and a new build replaces it
         server.replaced.clear();
     }
     assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
+test("the web app manifest names the page and its icons, which are there at their sizes", async () => {
+    const page = await openPage();
+    const link = await page.locator('link[rel="manifest"]').getAttribute("href");
+    const address = new URL(link, server.address).href;
+    const manifest = await (await page.request.get(address)).json();
+    assert.equal(manifest.name, "Arithmeum");
+    assert.equal(manifest.display, "standalone");
+    assert.equal(new URL(manifest.start_url, address).href, new URL("./", server.address).href);
+    for (const size of [192, 512]) {
+        const icon = manifest.icons.find((i) => i.sizes === `${size}x${size}` && i.type === "image/png");
+        assert.ok(icon !== undefined, `a ${size} px icon`);
+        const png = await (await page.request.get(new URL(icon.src, address).href)).body();
+        // The PNG's header: its width and height, big-endian, at 16 and 20.
+        assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [size, size], icon.src);
+    }
     await page.context().close();
 });

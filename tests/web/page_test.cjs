@@ -68,6 +68,30 @@ pageTest("the start page says what it is, whose, under which licence, and what t
     await page.context().close();
 });
 
+// Nothing but the page's own files loads or runs: an inline script, a
+// script or an image from elsewhere, and code from a string are refused.
+pageTest("the page's security policy lets nothing else load or run in it", async () => {
+    const page = await openPage();
+    const refused = await page.evaluate(async () => {
+        const seen = [];
+        document.addEventListener("securitypolicyviolation", (event) => seen.push(event.effectiveDirective));
+        const inline = document.createElement("script");
+        inline.textContent = "window.ranInline = true;";
+        document.body.append(inline);
+        const foreign = document.createElement("script");
+        foreign.src = "http://127.0.0.2:9/foreign.js";
+        document.body.append(foreign);
+        const image = new Image();
+        image.src = "http://127.0.0.2:9/foreign.png";
+        setTimeout("window.ranString = true;", 0); // code from a string, run by the page's own timer
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        return { inline: window.ranInline === true, string: window.ranString === true,
+                 seen: [...new Set(seen)].sort() };
+    });
+    assert.deepEqual(refused, { inline: false, string: false, seen: ["img-src", "script-src", "script-src-elem"] });
+    await page.context().close();
+});
+
 pageTest("the screen's text is in the page as text, and a run can be run again", async () => {
     const dialogue = expected.dialogues[0];
     const page = await playDialogue(dialogue, { device: { viewport: { width: 1280, height: 800 } } });

@@ -121,6 +121,9 @@ test("the prompt stays inside the visual viewport when the on-screen keyboard op
         }
     } });
     assert.equal(await page.evaluate(() => document.activeElement.id), "again");
+    await page.tap("#dialogue");
+    assert.equal(await page.evaluate(() => document.activeElement.closest("#terminal") !== null), true,
+        "a tap on the dialogue gives the terminal the keyboard focus");
     await page.tap("#again");
     await settle(page, 0);
     assert.equal(await page.evaluate(() => document.activeElement.closest("#terminal") !== null), true,
