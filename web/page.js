@@ -2,7 +2,7 @@
 // The page's wiring: the program list, the terminal and the dialogue's text
 // view, the on-screen keys, one module instance per run, the end line.
 import { Run } from "./run.js";
-import { DialogueView } from "./view.js";
+import { DialogueView, KEPT } from "./view.js";
 import { STATUSES, VERSION } from "./facts.js";
 
 // The programs are the page's list of links, each to #name.
@@ -40,7 +40,7 @@ const terminal = new Terminal({
     cursorBlink: true,
     fontSize: 16,
     rows: 20,
-    scrollback: 500,
+    scrollback: KEPT,
 });
 terminal.open(document.getElementById("terminal"));
 const view = new DialogueView(document.getElementById("dialogue"));

@@ -3,7 +3,7 @@
 // screen readers (a live region) and for narrow screens, where its lines
 // wrap between words rather than inside them.
 
-const KEPT = 500; // lines kept, as many as the terminal's scrollback
+export const KEPT = 500; // lines kept; the terminal keeps as many in its scrollback
 
 // Takes what the terminal is written (CR, LF, BS, tabs and text) and keeps
 // the same lines: finished lines as elements, the current one as characters
