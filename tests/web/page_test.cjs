@@ -216,10 +216,19 @@ pageTest("budget: the heap stays flat over 10,000 mirrorword cycles", async () =
     const page = await openPage("#mirrorword", {}, false);
     await settle(page, 0);
     const session = await page.context().newCDPSession(page);
+    // Once the terminal has drawn all it was written, the smallest of three
+    // readings each after a full collection (the DOM's heap is collected
+    // lazily, and one reading can catch garbage not yet taken).
     const heap = async () => {
-        await session.send("HeapProfiler.collectGarbage");
-        const usage = await session.send("Runtime.getHeapUsage");
-        return usage.usedSize + (usage.embedderHeapUsedSize ?? 0) + (usage.backingStorageSize ?? 0);
+        await page.evaluate(() => new Promise((resolve) => window.trace.terminal.write("", resolve))
+            .then(() => new Promise((resolve) => requestAnimationFrame(resolve))));
+        const readings = [];
+        for (let n = 0; n < 3; n++) {
+            await session.send("HeapProfiler.collectGarbage");
+            const usage = await session.send("Runtime.getHeapUsage");
+            readings.push(usage.usedSize + (usage.embedderHeapUsedSize ?? 0) + (usage.backingStorageSize ?? 0));
+        }
+        return Math.min(...readings);
     };
     // A paste's lines wait for the program's reads: it asks again (waits
     // for a line) only once it has read them all.
@@ -230,15 +239,24 @@ pageTest("budget: the heap stays flat over 10,000 mirrorword cycles", async () =
         await until(page, (n) => window.trace.run.questions >= n, questions, 60000);
         assert.equal(await page.evaluate(() => window.trace.run.state), "waiting");
     };
+    // Flat: at most the budget more after 10,000 cycles than after 100, and
+    // (the terminal and the text view full long before) under 1 MiB more
+    // over the second half, where a byte kept for each byte written would
+    // add half a megabyte or more.
+    const MiB = 1024 * 1024;
     await cycles(100);
     const after100 = await heap();
-    for (let done = 100; done < 10000; done += 990)
+    for (let done = 100; done < 5050; done += 990)
+        await cycles(990);
+    const after5050 = await heap();
+    for (let done = 5050; done < 10000; done += 990)
         await cycles(990);
     const after10000 = await heap();
-    const growth = after10000 - after100;
-    console.log(`# heap ${(after100 / 1048576).toFixed(1)} MiB after 100 cycles, `
-        + `${(after10000 / 1048576).toFixed(1)} MiB after 10,000 (${(growth / 1048576).toFixed(2)} MiB more)`);
-    assert.ok(growth < BUDGET.heapGrowth, `${growth} bytes more`);
+    console.log(`# heap ${(after100 / MiB).toFixed(1)} MiB after 100 cycles, ${(after5050 / MiB).toFixed(1)} MiB `
+        + `after 5,050, ${(after10000 / MiB).toFixed(1)} MiB after 10,000 `
+        + `(${((after10000 - after100) / MiB).toFixed(2)} MiB more)`);
+    assert.ok(after10000 - after100 < BUDGET.heapGrowth, `${after10000 - after100} bytes more than after 100`);
+    assert.ok(after10000 - after5050 < MiB, `${after10000 - after5050} bytes more than after 5,050`);
     assert.deepEqual(page.errors, []);
     await page.context().close();
 });
