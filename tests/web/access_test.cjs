@@ -155,8 +155,17 @@ test("Ctrl-C with a selection copies it and the program goes on; without one it 
         const field = document.activeElement;
         return field.value.slice(field.selectionStart, field.selectionEnd).trim().length > 0;
     }), true, "the context menu has the selection to copy");
+    // Text selected in the dialogue's text view (as a long press on a
+    // phone leaves it, the focus still in the terminal) is copied too.
+    await page.evaluate(() => {
+        window.trace.terminal.clearSelection();
+        window.trace.terminal.focus();
+        window.getSelection().selectAllChildren(document.querySelector("#dialogue > div"));
+    });
+    await page.keyboard.press("Control+C");
+    assert.equal((await page.evaluate(() => navigator.clipboard.readText())).trim(), firstLine);
     // The program went on: it still waits, and takes an answer.
-    await page.evaluate(() => window.trace.terminal.clearSelection());
+    await page.evaluate(() => window.getSelection().removeAllRanges());
     await page.keyboard.type(mirrorword.steps[0].keys[0]);
     await page.keyboard.press("Enter");
     const run = await settle(page, 1);
