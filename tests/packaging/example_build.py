@@ -22,6 +22,13 @@ def run(command, **kw):
     return done.stdout
 
 
+def install(cmake, build_dir, prefix, component=None):
+    """The project of a build directory installed under `prefix`: all of it,
+    or the one install component."""
+    run([cmake, "--install", build_dir, "--prefix", prefix,
+         *(["--component", component] if component else [])])
+
+
 def headers_failures(prefix):
     """The headers under the prefix sit in a directory of their own, and
     only the public ones: the layer's internal headers stay behind."""

@@ -13,7 +13,7 @@ import tempfile
 import unittest
 
 from tests.packaging.doubler_cases import CASES, DOUBLER
-from tests.packaging.example_build import build_with_cmake, build_with_pkg_config, headers_failures, run
+from tests.packaging.example_build import build_with_cmake, build_with_pkg_config, headers_failures, install
 from tests.programs import ROOT
 from tests.transcripts import transcript
 
@@ -25,7 +25,7 @@ class InstalledExample(unittest.TestCase):
         cls.prefix = os.path.join(cls.tmp.name, "prefix")
         cmake, cxx = os.environ["ARITHMEUM_CMAKE"], os.environ["ARITHMEUM_CXX"]
         flags = os.environ.get("ARITHMEUM_EXAMPLE_FLAGS", "").split()
-        run([cmake, "--install", os.environ["ARITHMEUM_BUILD_DIR"], "--prefix", cls.prefix])
+        install(cmake, os.environ["ARITHMEUM_BUILD_DIR"], cls.prefix)
         if os.environ["ARITHMEUM_WAY"] == "cmake":
             cls.binary = build_with_cmake(cmake, cxx, flags, cls.prefix, cls.tmp.name)
         else:
