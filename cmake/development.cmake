@@ -49,6 +49,9 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/arithmeum-console.pc.in
 install(FILES ${PROJECT_BINARY_DIR}/arithmeum-console.pc
   DESTINATION ${console_pcdir} COMPONENT development)
 
+# The example program shipped with the development files (packaging.cmake).
+set(ARITHMEUM_EXAMPLE_FILES CMakeLists.txt README.md doubler.cpp)
+
 # The library's page, installed with the development files by
 # packaging.cmake, as the other pages are.
 set(ARITHMEUM_DEVELOPMENT_PAGES arithmeum-console.3)

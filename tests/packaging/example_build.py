@@ -58,13 +58,13 @@ def pkg_config_environment(prefix):
     return dict(os.environ, PKG_CONFIG_PATH=os.path.dirname(found[0]))
 
 
-def build_with_pkg_config(cxx, flags, prefix, tmp):
+def build_with_pkg_config(cxx, flags, prefix, tmp, example=EXAMPLE):
     environment = pkg_config_environment(prefix)
     cflags = run(["pkg-config", "--cflags", "arithmeum-console"], env=environment).split()
     libs = run(["pkg-config", "--libs", "arithmeum-console"], env=environment).split()
     binary = os.path.join(tmp, "doubler")
     run([cxx, "-std=c++17", *WARNINGS, *flags, f"-DCONSOLE_UNIT=0x{UNIT:04X}", *cflags,
-         os.path.join(EXAMPLE, "doubler.cpp"), *libs, "-o", binary])
+         os.path.join(example, "doubler.cpp"), *libs, "-o", binary])
     return binary
 
 
