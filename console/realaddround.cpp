@@ -26,24 +26,23 @@ REAL NEGATED(REAL x)
     return x;
 }
 
-// |x| as a whole part and the bits below the point, |x| = m * 2^-shift.
-struct SPLIT {
-    uint64_t SIGNIFICAND;
-    int SHIFT; // 1..; 0 and below mean |x| >= 2^39, beyond every 32-bit integer
-};
-
-SPLIT SPLITOF(REAL x)
+// x as a 32-bit integer: |x| cut off below the point, after adding one half
+// when rounding (so halves go away from zero, as the sign comes after);
+// outside the 32-bit range the stop with 207.
+int32_t WHOLE(REAL x, bool rounding, const WHERE& where)
 {
+    if (ISZERO(x))
+        return 0;
     UNPACKED u = UNPACK(x);
-    return {u.SIGNIFICAND, EXPONENTBIAS - u.EXPONENT};
-}
-
-// The integer of magnitude `magnitude` and the sign, or the stop with 207.
-int32_t FITTED(bool negative, uint64_t magnitude, const WHERE& where)
-{
-    if (magnitude > (negative ? INTLIMIT : INTLIMIT - 1))
+    int shift = EXPONENTBIAS - u.EXPONENT; // |x| = m * 2^-shift
+    if (shift <= 0)
+        ERRORSTOP(207, where); // |x| >= 2^39
+    uint64_t magnitude = 0;    // below 2^-24, even with one half added
+    if (shift < 64)
+        magnitude = (u.SIGNIFICAND + (rounding ? uint64_t{1} << (shift - 1) : 0)) >> shift;
+    if (magnitude > (u.NEGATIVE ? INTLIMIT : INTLIMIT - 1))
         ERRORSTOP(207, where);
-    return negative ? static_cast<int32_t>(0 - magnitude) : static_cast<int32_t>(magnitude);
+    return u.NEGATIVE ? static_cast<int32_t>(0 - magnitude) : static_cast<int32_t>(magnitude);
 }
 
 } // namespace
@@ -81,24 +80,10 @@ REAL REALSUBTRACT(REAL x, REAL y, WHERE where)
 
 int32_t REALTRUNC(REAL x, WHERE where)
 {
-    if (ISZERO(x))
-        return 0;
-    SPLIT s = SPLITOF(x);
-    if (s.SHIFT <= 0)
-        ERRORSTOP(207, where);
-    uint64_t whole = s.SHIFT < 64 ? s.SIGNIFICAND >> s.SHIFT : 0;
-    return FITTED(ISNEGATIVE(x), whole, where);
+    return WHOLE(x, false, where);
 }
 
 int32_t REALROUND(REAL x, WHERE where)
 {
-    if (ISZERO(x))
-        return 0;
-    SPLIT s = SPLITOF(x);
-    if (s.SHIFT <= 0)
-        ERRORSTOP(207, where);
-    // Adding one half and cutting off rounds halves away from zero, as the
-    // sign is applied after; below 2^-24 nothing reaches one half.
-    uint64_t whole = s.SHIFT < 64 ? (s.SIGNIFICAND + (uint64_t{1} << (s.SHIFT - 1))) >> s.SHIFT : 0;
-    return FITTED(ISNEGATIVE(x), whole, where);
+    return WHOLE(x, true, where);
 }
