@@ -2,12 +2,12 @@
 // REAL arithmetic. Each operation unpacks its operands into sign, exponent
 // field and 40-bit significand, forms the exact result in wide integers and
 // ends in R40, the one place that rounds, packs and catches the range.
-#include "real.h"
+#include <arithmeum/real.h>
 
 #include <bit>
 
 #include "realformat.h"
-#include "stop.h"
+#include <arithmeum/stop.h>
 
 namespace {
 

@@ -3,9 +3,9 @@
 // operations for programs of their own, beside those the programs here use.
 #include <cstdint>
 
-#include "real.h"
+#include <arithmeum/real.h>
 #include "realformat.h"
-#include "stop.h"
+#include <arithmeum/stop.h>
 
 namespace {
 

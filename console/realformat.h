@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "real.h"
+#include <arithmeum/real.h>
 
 // The value is (-1)^s * m * 2^(e - EXPONENTBIAS), m = HIDDENBIT + f.
 constexpr int32_t EXPONENTBIAS = 168;

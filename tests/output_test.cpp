@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
+#include <arithmeum/console.h>
 #include "layer.h"
 #include "scripted_platform.h"
 

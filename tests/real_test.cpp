@@ -12,9 +12,9 @@
 #include <string>
 #include <utility>
 
-#include "console.h"
+#include <arithmeum/console.h>
 #include "layer.h"
-#include "real.h"
+#include <arithmeum/real.h>
 #include "realformat.h"
 #include "scripted_platform.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // doubler: greets, reads a whole number, answers with its double and asks
 // whether to go on; a program of its own on the Arithmeum console library.
-#include <console.h>
-#include <dialogue.h>
+#include <arithmeum/console.h>
+#include <arithmeum/dialogue.h>
 
 static int32_t N;      // the number read, as READINT gives it
 static uint8_t ANSWER; // first character of the answer line

@@ -30,7 +30,22 @@ def written(*statements):
     return " ".join(f'WRITETEXT(OUTPUT, "{s}"); ENDLINE(OUTPUT); IOCHECK();' for s in statements)
 
 
+# A program's own stop exits with its code from 1 to 254; any other code
+# would read as success, as the break key or as another code: it stops with 1.
+STOPCODES = {0: 1, 1: 1, 254: 254, 255: 1, 256: 1, 512: 1, -1: 1, 70000: 1}
+
 CASES = [
+    *(Case(f"ERRORSTOP({code}) exits {status}", f'STARTUP(); {written("held")}\nERRORSTOP({code});',
+           b"held\r\n", status, (status, "ERRORSTOP(")) for code, status in STOPCODES.items()),
+    Case("a second STARTUP keeps what OUTPUT holds",
+         f'STARTUP(); {written("hello")}\nSTARTUP(); {written("again")}\nENDPROGRAM(0);',
+         b"hello\r\nagain\r\n"),
+    Case("a second STARTUP keeps the input held",
+         'STARTUP(); WRITEINT(OUTPUT, READINT(INPUT)); ENDSTATEMENT(OUTPUT); IOCHECK();\n'
+         'STARTUP(); WRITEINT(OUTPUT, READINT(INPUT), 3); ENDLINE(OUTPUT); IOCHECK();\nENDPROGRAM(0);',
+         b"12 34\r\n", stdin=b"12 34\n"),
+    Case("a failure before STARTUP is reported on standard output",
+         f'{written("early")}\nENDPROGRAM(0);', b"", 105, (105, "IOCHECK()"), stdin=None),
     Case("REAL results back as integers",
          f'STARTUP(); {HALF}\n'
          'WRITEINT(OUTPUT, REALROUND(REALADD(INTTOREAL(2), HALF))); WRITECHAR(OUTPUT, 32);\n'

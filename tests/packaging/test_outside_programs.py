@@ -4,7 +4,9 @@ project of the build directory ARITHMEUM_BUILD_DIR installed into a
 temporary prefix (with ARITHMEUM_CMAKE), with pkg-config and the compiler
 ARITHMEUM_CXX, warnings as errors, and run case by case: the exact bytes on
 standard output, the report line at the statement that stops, and the exit
-status. The cases are the functions of one program, picked by its argument."""
+status. The cases are the functions of one program, picked by its argument.
+A C program (ARITHMEUM_CC), or C++ older than C++17, that includes the
+library's header is told by its first error what the library needs."""
 
 import os
 import subprocess
@@ -17,7 +19,7 @@ from tests.packaging.example_build import WARNINGS, install, pkg_config_environm
 
 def program_source(cases):
     """One program with a function per case, and the line where each starts."""
-    lines = ["#include <cstdlib>", "", "#include <console.h>", ""]
+    lines = ["#include <cstdlib>", "", "#include <arithmeum/console.h>", ""]
     starts = []
     for number, case in enumerate(cases):
         starts.append(len(lines) + 1)
@@ -57,6 +59,24 @@ def run_case(binary, number, case, output):
         return (done.stdout if output == "pipe" else out.read()), done.returncode
 
 
+# A program that is no C++17 one is told so by the first error it meets:
+# the compiler, its flags, the file's suffix, and what the error says.
+LANGUAGES = [
+    ("ARITHMEUM_CC", [], "c", "belongs to a C++17 library, not a C one"),
+    ("ARITHMEUM_CXX", ["-std=c++14"], "cpp", "needs C++17 or later"),
+]
+
+
+def first_error(compiler, flags, suffix, cflags, folder):
+    path = os.path.join(folder, f"early.{suffix}")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("#include <arithmeum/console.h>\nint main(void) { return 0; }\n")
+    done = subprocess.run([compiler, *flags, *cflags, "-c", path, "-o", os.devnull],
+                          capture_output=True, text=True)
+    errors = [line for line in done.stderr.split("\n") if "error" in line]
+    return done.returncode, errors[0] if errors else ""
+
+
 class OutsidePrograms(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -68,7 +88,7 @@ class OutsidePrograms(unittest.TestCase):
         with open(path, "w", encoding="utf-8") as f:
             f.write(cls.source)
         environment = pkg_config_environment(prefix)
-        cflags = run(["pkg-config", "--cflags", "arithmeum-console"], env=environment).split()
+        cflags = cls.cflags = run(["pkg-config", "--cflags", "arithmeum-console"], env=environment).split()
         libs = run(["pkg-config", "--libs", "arithmeum-console"], env=environment).split()
         flags = os.environ.get("ARITHMEUM_EXAMPLE_FLAGS", "").split()
         cls.binary = os.path.join(cls.tmp.name, "outside")
@@ -88,6 +108,13 @@ class OutsidePrograms(unittest.TestCase):
                 with self.subTest(f"{case.name}, standard output a {output}"):
                     stdout, status = run_case(self.binary, number, case, output)
                     self.assertEqual((stdout, status), (expected, case.status))
+
+    def test_a_program_in_another_language_is_told_what_it_needs(self):
+        for compiler, flags, suffix, says in LANGUAGES:
+            with self.subTest(f"{os.environ[compiler]} {' '.join(flags)}"):
+                status, error = first_error(os.environ[compiler], flags, suffix, self.cflags, self.tmp.name)
+                self.assertNotEqual(status, 0)
+                self.assertIn(says, error)
 
 
 if __name__ == "__main__":

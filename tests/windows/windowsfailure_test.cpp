@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "console.h"
+#include <arithmeum/console.h>
 #include "scripted_platform.h"
 #include "windowsfailure.h"
 
