@@ -3,11 +3,11 @@
 // field and 40-bit significand, forms the exact result in wide integers and
 // ends in R40, the one place that rounds, packs and catches the range.
 #include <arithmeum/real.h>
+#include <arithmeum/stop.h>
 
 #include <bit>
 
 #include "realformat.h"
-#include <arithmeum/stop.h>
 
 namespace {
 

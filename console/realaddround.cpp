@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include <arithmeum/real.h>
-#include "realformat.h"
 #include <arithmeum/stop.h>
+#include "realformat.h"
 
 namespace {
 

@@ -3,28 +3,23 @@
 // report line, the break key and the checked division.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ostream>
 #include <string>
 
 #include <arithmeum/console.h>
+
+#include "case_name.h"
+#include "report_line.h"
 #include "scripted_platform.h"
 
 namespace {
 
 int REPORTLINE; // the source line a routine below stops at
 
-std::string REPORTFOR(unsigned code, unsigned line)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "Runtime error %03u at FFFF:%04X.\r\n", code, line);
-    return text;
-}
-
 // The report goes out one byte per request, after everything buffered.
 void EXPECTREPORTLAST(const RUN& run, const std::string& before, unsigned code)
 {
-    std::string report = REPORTFOR(code, static_cast<unsigned>(REPORTLINE));
+    std::string report = REPORTTEXT(static_cast<int>(code), CONSOLE_UNIT, static_cast<unsigned>(REPORTLINE));
     EXPECT_EQ(run.RECORDED.ALLWRITTEN(), before + report);
     ASSERT_GE(run.RECORDED.WRITES.size(), report.size());
     for (size_t i = run.RECORDED.WRITES.size() - report.size(); i < run.RECORDED.WRITES.size(); ++i)
@@ -94,8 +89,7 @@ TEST_P(STOPCODE, ExitsAndReportsWithinOneToTwoFiftyFour)
     EXPECTREPORTLAST(run, "", static_cast<unsigned>(GetParam().STATUS));
 }
 
-INSTANTIATE_TEST_SUITE_P(FRAME, STOPCODE, ::testing::ValuesIn(STOPCODECASES),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(FRAME, STOPCODE, ::testing::ValuesIn(STOPCODECASES), CASENAME());
 
 // A second STARTUP does nothing: what OUTPUT holds, the input held and the
 // events taken over stay; the platform is asked nothing again.
@@ -223,8 +217,7 @@ TEST_P(HELDBREAK, StatementIsHandedOverWholeThenTheProgramEnds)
     EXPECT_FALSE(run.RECORDED.ARMED);
 }
 
-INSTANTIATE_TEST_SUITE_P(FRAME, HELDBREAK, ::testing::ValuesIn(HELDBREAKCASES),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(FRAME, HELDBREAK, ::testing::ValuesIn(HELDBREAKCASES), CASENAME());
 
 struct DIVISIONCASE {
     const char* NAME;
@@ -266,7 +259,6 @@ TEST_P(DIVISION, QuotientRemainderOrCode200)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FRAME, DIVISION, ::testing::ValuesIn(DIVISIONS),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(FRAME, DIVISION, ::testing::ValuesIn(DIVISIONS), CASENAME());
 
 } // namespace

@@ -13,9 +13,12 @@
 #include <utility>
 
 #include <arithmeum/console.h>
-#include "layer.h"
 #include <arithmeum/real.h>
+
+#include "case_name.h"
+#include "layer.h"
 #include "realformat.h"
+#include "report_line.h"
 #include "scripted_platform.h"
 
 namespace {
@@ -118,8 +121,7 @@ const PATTERNCASE PATTERNCASES[] = {
     {"TimesTenOfZero", [] { return REALTIMESTEN(INTTOREAL(0)); }, MAKEREAL(0, 0)},
 };
 
-INSTANTIATE_TEST_SUITE_P(REAL, PATTERN, ::testing::ValuesIn(PATTERNCASES),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(REAL, PATTERN, ::testing::ValuesIn(PATTERNCASES), CASENAME());
 
 // ---- Comparisons --------------------------------------------------------
 
@@ -155,8 +157,7 @@ const COMPARECASE COMPARECASES[] = {
     {"LastBitCounts", [] { return ONEPLUSULP; }, [] { return INTTOREAL(1); }, 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(REAL, COMPARE, ::testing::ValuesIn(COMPARECASES),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(REAL, COMPARE, ::testing::ValuesIn(COMPARECASES), CASENAME());
 
 // oddsquare asks whether a quotient is one of the constants 1 to 8.
 TEST(REALCOMPARE, SevenThirdsEqualsNoConstant)
@@ -222,8 +223,7 @@ const FIXEDCASE FIXEDCASES[] = {
      "-170141183460000000000000000000000000000.00000000000"},
 };
 
-INSTANTIATE_TEST_SUITE_P(REAL, FIXED, ::testing::ValuesIn(FIXEDCASES),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(REAL, FIXED, ::testing::ValuesIn(FIXEDCASES), CASENAME());
 
 TEST(WRITEFIXED, WritesNothingWhileAResultIsPending)
 {
@@ -344,8 +344,7 @@ const ROUNDINGCASE ROUNDINGCASES[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(REAL, ROUNDING, ::testing::ValuesIn(ROUNDINGCASES),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(REAL, ROUNDING, ::testing::ValuesIn(ROUNDINGCASES), CASENAME());
 
 // ---- Powers of ten ---------------------------------------------------------
 
@@ -405,7 +404,7 @@ TEST_P(POWER, IsTheTableFormNotAlwaysTheNearest)
     EXPECT_EQ(apart, offbyone ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(REAL, POWER, ::testing::Range(0, 39));
+INSTANTIATE_TEST_SUITE_P(REAL, POWER, ::testing::Range(0, 39), CASENAME());
 
 // ---- Sums and differences -----------------------------------------------
 
@@ -447,8 +446,7 @@ const PATTERNCASE SUMCASES[] = {
      [] { return REALSUBTRACT(MAKEREAL(1, 1), SMALLEST); }, MAKEREAL(0, 0)},
 };
 
-INSTANTIATE_TEST_SUITE_P(REALADD, PATTERN, ::testing::ValuesIn(SUMCASES),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(REALADD, PATTERN, ::testing::ValuesIn(SUMCASES), CASENAME());
 
 // The exact sum, a whole number times 2^(lower field - 168), rounded to the
 // nearest REAL by its exact remainder. Fields 41..254 and fields at most 87
@@ -549,8 +547,7 @@ TEST(REALTRUNC, FitsWhereRoundingLeavesTheRange)
     EXPECT_EQ(REALTRUNC(MAKEREAL(160, 128, true)), INT32_MIN);
 }
 
-INSTANTIATE_TEST_SUITE_P(REAL, INTEGER, ::testing::ValuesIn(INTEGERCASES),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(REAL, INTEGER, ::testing::ValuesIn(INTEGERCASES), CASENAME());
 
 // On random values inside the 32-bit range, checked against the exact
 // value m * 2^-s: the truncation t has |t| <= |x| < |t| + 1, the rounding r
@@ -596,10 +593,8 @@ TEST_P(STOP, ReportsAtTheCaller)
     RUN run = RUNSCRIPTED(GetParam().ROUTINE, {});
     EXPECT_EQ(run.STATUS, GetParam().CODE);
     LOCATION here = LOCATIONOF(WHERE(CONSOLE_UNIT));
-    char report[40];
-    std::snprintf(report, sizeof report, "Runtime error %03d at %04X:%04X.\r\n", GetParam().CODE,
-                  here.UNIT, static_cast<unsigned>(STOPLINE));
-    EXPECT_EQ(run.RECORDED.ALLWRITTEN(), report);
+    EXPECT_EQ(run.RECORDED.ALLWRITTEN(),
+              REPORTTEXT(GetParam().CODE, here.UNIT, static_cast<unsigned>(STOPLINE)));
 }
 
 const STOPCASE STOPCASES[] = {
@@ -629,7 +624,6 @@ const STOPCASE STOPCASES[] = {
     {"RoundMinusLargest", [] { STARTUP(); STOPLINE = __LINE__; REALROUND(MINUSLARGEST); }, 207},
 };
 
-INSTANTIATE_TEST_SUITE_P(REAL, STOP, ::testing::ValuesIn(STOPCASES),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(REAL, STOP, ::testing::ValuesIn(STOPCASES), CASENAME());
 
 } // namespace

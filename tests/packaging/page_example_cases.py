@@ -3,6 +3,7 @@
 then the largest; none at all; empty lines; the extremes; and the 106 stop
 at its read. Built with the page's unit, 0x0101."""
 
+from tests import report_line
 from tests.programs import lines
 from tests.transcripts.transcript import Case, typed
 
@@ -18,7 +19,7 @@ def report(source, code, statement):
     """The report for a stop at the only line of `source` holding `statement`."""
     found = [n for n, line in enumerate(source.split("\n"), 1) if statement in line]
     assert len(found) == 1, f"{statement!r} stands on lines {found} of the page's example"
-    return f"Runtime error {code:03d} at {UNIT:04X}:{found[0]:04X}.\r\n".encode()
+    return report_line.report(code, UNIT, found[0])
 
 
 def cases(source):

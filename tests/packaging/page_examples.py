@@ -7,6 +7,7 @@ run exactly what the page shows."""
 import os
 import re
 
+from tests import report_line
 from tests.programs import ROOT
 
 PAGE = os.path.join(ROOT, "man", "arithmeum-console.3")
@@ -48,5 +49,5 @@ def program():
 
 def quoted_reports(path=PAGE):
     """Every run-time error report the page's prose quotes."""
-    with open(path, encoding="utf-8") as f:
-        return re.findall(r"Runtime error \d{3} at [0-9A-F]{4}:[0-9A-F]{4}\.", f.read())
+    with open(path, "rb") as f:
+        return [found.group(0) for found in report_line.QUOTED.finditer(f.read())]

@@ -14,11 +14,11 @@ refers to. Both: the copyright file in the machine-readable format, a
 changelog whose newest entry is the package's version; arithmeum depends
 on the C library alone when the programs load shared libraries, on
 nothing when they load none, and cpack says that it has no dependencies
-only of a package that has none. CTest names
+only of a package that has none. The settings (tests/under_test.py):
 cpack in ARITHMEUM_CPACK and the build's package settings in
 ARITHMEUM_CPACK_CONFIG, or the folder of packages built already in
-ARITHMEUM_DEBS; the compiler in ARITHMEUM_CXX and extra compiler flags in
-ARITHMEUM_EXAMPLE_FLAGS."""
+ARITHMEUM_DEBS if CTest names one; the compiler in ARITHMEUM_CXX and
+extra compiler flags in ARITHMEUM_EXAMPLE_FLAGS."""
 
 import glob
 import gzip
@@ -32,6 +32,7 @@ from tests.packaging.doubler_cases import CASES as EXAMPLE_CASES
 from tests.packaging.example_build import EXAMPLE, build_with_pkg_config, headers_failures
 from tests.programs import PROGRAMS, ROOT
 from tests.transcripts import transcript
+from tests.under_test import given, setting
 
 PAGES = os.path.join(ROOT, "man")
 PACKAGES = {"arithmeum": "the programs", "arithmeum-dev": "the console library"}
@@ -171,10 +172,9 @@ class DebianPackage(unittest.TestCase):
     def setUpClass(cls):
         cls.tmp = tempfile.TemporaryDirectory()
         cls.cpack_said = None  # packages built elsewhere: what cpack said is not here
-        folder = os.environ.get("ARITHMEUM_DEBS")
+        folder = given("DEBS")
         if not folder:
-            folder, cls.cpack_said = build(os.environ["ARITHMEUM_CPACK"], os.environ["ARITHMEUM_CPACK_CONFIG"],
-                                           cls.tmp.name)
+            folder, cls.cpack_said = build(setting("CPACK"), setting("CPACK_CONFIG"), cls.tmp.name)
         cls.packages = unpack(folder, cls.tmp.name)
         cls.roots = {name: root for name, (_, root) in cls.packages.items()}
         cls.version = field(cls.packages["arithmeum"][0], "Version")
@@ -200,8 +200,8 @@ class DebianPackage(unittest.TestCase):
         failures += headers_failures(prefix) + page_failures(root, self.development_pages, self.version)
         failures += example_failures(root)
         self.assertFalse(failures, "\n".join(failures))
-        flags = os.environ.get("ARITHMEUM_EXAMPLE_FLAGS", "").split()
-        binary = build_with_pkg_config(os.environ["ARITHMEUM_CXX"], flags, prefix, self.tmp.name,
+        flags = setting("EXAMPLE_FLAGS").split()
+        binary = build_with_pkg_config(setting("CXX"), flags, prefix, self.tmp.name,
                                        os.path.join(root, SHIPPED_EXAMPLE))
         failures = transcript.check_case(binary, EXAMPLE_CASES[0])
         self.assertFalse(failures, "\n".join(failures))

@@ -1,12 +1,14 @@
 # SPDX-License-Identifier: MIT
 """The table of programs of one's own (outside_cases.py), built against the
-project of the build directory ARITHMEUM_BUILD_DIR installed into a
-temporary prefix (with ARITHMEUM_CMAKE), with pkg-config and the compiler
-ARITHMEUM_CXX, warnings as errors, and run case by case: the exact bytes on
-standard output, the report line at the statement that stops, and the exit
-status. The cases are the functions of one program, picked by its argument.
-A C program (ARITHMEUM_CC), or C++ older than C++17, that includes the
-library's header is told by its first error what the library needs."""
+development files of the build directory installed into a temporary
+prefix, with pkg-config, warnings as errors, and run case by case: the
+exact bytes on standard output, the report line at the statement that
+stops, and the exit status. The cases are the functions of one program,
+picked by its argument. A C program, or C++ older than C++17, that includes
+the library's header is told by its first error what the library needs.
+The settings (tests/under_test.py): the build directory in
+ARITHMEUM_BUILD_DIR, the tools in ARITHMEUM_CMAKE, ARITHMEUM_CXX and
+ARITHMEUM_CC, and extra compiler flags in ARITHMEUM_EXAMPLE_FLAGS."""
 
 import os
 import subprocess
@@ -15,6 +17,7 @@ import unittest
 
 from tests.packaging import outside_cases
 from tests.packaging.example_build import WARNINGS, install, pkg_config_environment, run
+from tests.under_test import build_dir, setting
 
 
 def program_source(cases):
@@ -62,8 +65,8 @@ def run_case(binary, number, case, output):
 # A program that is no C++17 one is told so by the first error it meets:
 # the compiler, its flags, the file's suffix, and what the error says.
 LANGUAGES = [
-    ("ARITHMEUM_CC", [], "c", "belongs to a C++17 library, not a C one"),
-    ("ARITHMEUM_CXX", ["-std=c++14"], "cpp", "needs C++17 or later"),
+    ("CC", [], "c", "belongs to a C++17 library, not a C one"),
+    ("CXX", ["-std=c++14"], "cpp", "needs C++17 or later"),
 ]
 
 
@@ -82,7 +85,7 @@ class OutsidePrograms(unittest.TestCase):
     def setUpClass(cls):
         cls.tmp = tempfile.TemporaryDirectory()
         prefix = os.path.join(cls.tmp.name, "prefix")
-        install(os.environ["ARITHMEUM_CMAKE"], os.environ["ARITHMEUM_BUILD_DIR"], prefix, "development")
+        install(setting("CMAKE"), build_dir(), prefix, "development")
         cls.source, cls.starts = program_source(outside_cases.CASES)
         path = os.path.join(cls.tmp.name, "outside.cpp")
         with open(path, "w", encoding="utf-8") as f:
@@ -90,9 +93,9 @@ class OutsidePrograms(unittest.TestCase):
         environment = pkg_config_environment(prefix)
         cflags = cls.cflags = run(["pkg-config", "--cflags", "arithmeum-console"], env=environment).split()
         libs = run(["pkg-config", "--libs", "arithmeum-console"], env=environment).split()
-        flags = os.environ.get("ARITHMEUM_EXAMPLE_FLAGS", "").split()
+        flags = setting("EXAMPLE_FLAGS").split()
         cls.binary = os.path.join(cls.tmp.name, "outside")
-        run([os.environ["ARITHMEUM_CXX"], "-std=c++17", *WARNINGS, *flags,
+        run([setting("CXX"), "-std=c++17", *WARNINGS, *flags,
              f"-DCONSOLE_UNIT=0x{outside_cases.UNIT:04X}", *cflags, path, *libs, "-o", cls.binary])
 
     @classmethod
@@ -111,8 +114,8 @@ class OutsidePrograms(unittest.TestCase):
 
     def test_a_program_in_another_language_is_told_what_it_needs(self):
         for compiler, flags, suffix, says in LANGUAGES:
-            with self.subTest(f"{os.environ[compiler]} {' '.join(flags)}"):
-                status, error = first_error(os.environ[compiler], flags, suffix, self.cflags, self.tmp.name)
+            with self.subTest(f"{setting(compiler)} {' '.join(flags)}"):
+                status, error = first_error(setting(compiler), flags, suffix, self.cflags, self.tmp.name)
                 self.assertNotEqual(status, 0)
                 self.assertIn(says, error)
 

@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
 """Every declaration of the installed headers stands in the SYNOPSIS of
 arithmeum-console(3), as it is declared, and the SYNOPSIS declares nothing
-the headers do not: the development files of the build directory
-ARITHMEUM_BUILD_DIR are installed into a temporary prefix with
-ARITHMEUM_CMAKE, and the page ARITHMEUM_PAGE is formatted by groff."""
+the headers do not: the development files of the build directory are
+installed into a temporary prefix, and the page is formatted by groff. The
+settings (tests/under_test.py): the build directory in ARITHMEUM_BUILD_DIR
+and cmake in ARITHMEUM_CMAKE."""
 
 import glob
 import os
@@ -14,6 +15,8 @@ import unittest
 
 from tests.packaging.declarations import declarations
 from tests.packaging.example_build import install
+from tests.packaging.page_examples import PAGE
+from tests.under_test import build_dir, setting
 
 
 def synopsis(page):
@@ -29,8 +32,7 @@ def synopsis(page):
 class PageDeclarations(unittest.TestCase):
     def test_synopsis_declares_what_the_headers_declare(self):
         with tempfile.TemporaryDirectory() as prefix:
-            install(os.environ["ARITHMEUM_CMAKE"], os.environ["ARITHMEUM_BUILD_DIR"], prefix,
-                    "development")
+            install(setting("CMAKE"), build_dir(), prefix, "development")
             headers = sorted(glob.glob(os.path.join(prefix, "include", "**", "*.h"), recursive=True))
             self.assertTrue(headers, f"no header installed under {prefix}/include")
             installed = {}
@@ -38,7 +40,7 @@ class PageDeclarations(unittest.TestCase):
                 with open(header, encoding="utf-8") as f:
                     for declaration in declarations(f.read()):
                         installed[declaration] = os.path.relpath(header, prefix)
-        on_page = set(declarations(synopsis(os.environ["ARITHMEUM_PAGE"])))
+        on_page = set(declarations(synopsis(PAGE)))
         missing = [f"{where}: {d}" for d, where in sorted(installed.items()) if d not in on_page]
         stale = sorted(on_page - set(installed))
         self.assertFalse(missing + stale,
