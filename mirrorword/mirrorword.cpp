@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // mirrorword's dialogue, as its line in programs.txt describes it.
 #include "mirrorword.h"
-#include <console.h>
+#include <arithmeum/console.h>
 #include <texts.h>
 
 static uint32_t S[21];       // S[1..L]: the characters of the current sequence

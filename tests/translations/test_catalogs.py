@@ -27,7 +27,9 @@ def made_template(path):
 
 
 def without_date(template):
-    return re.sub(r'"POT-Creation-Date: [^"]*"\n', "", template)
+    """The template but for the day it was made and the version it names,
+    which a release changes without changing a text."""
+    return re.sub(r'"(POT-Creation-Date|Project-Id-Version): [^"]*"\n', "", template)
 
 
 def texts(template):
