@@ -1,0 +1,133 @@
+# SPDX-License-Identifier: MIT
+"""The double-click rule on wine's console: a program alone on its console
+(as Explorer starts it, in a console made for it; here wine starts it
+straight on the pseudo-terminal) keeps the window open after its last
+line: it writes one more line, the one README.txt quotes, and ends with its
+own status when Enter is pressed. Started from cmd, or with standard output
+a pipe, it ends by itself and writes nothing more; after the break key it
+ends at once, alone or not.
+
+The cases are the program's first console case and its first one that
+stops with a report, from its transcript table (for a program that reads
+nothing, its first case)."""
+
+import fcntl
+import os
+import subprocess
+import termios
+import time
+import unittest
+
+from tests.programs import ROOT, under_test
+from tests.transcripts import transcript
+from tests.windows.test_wine_console import Console, differs, dialogue, plain, type_lines, unechoed, visible
+from tests.windows.wine import PREFIX
+
+
+def readme():
+    with open(os.path.join(ROOT, "windows", "README.txt"), "rb") as f:
+        return f.read()
+
+
+def alone(program, case):
+    """Failures of the case typed at a console the program has alone."""
+    console = Console(program, prefix=PREFIX)
+    cuts = type_lines(console, case)
+    console.settle()
+    shown, failure = unechoed(console, cuts)
+    if failure:
+        console.finish(1)
+        return [failure]
+    failures = []
+    if not console.alive():
+        failures.append(f"ended with status {console.status} without asking for Enter")
+    expected = visible(case.stdout)
+    asked = visible(shown)[len(expected):]
+    failures += differs(visible(shown)[:len(expected)], expected)
+    # One line of its own, not ended (Enter ends it), that README.txt quotes.
+    if not asked or b"\n" in asked or b"Enter" not in asked:
+        failures.append(f"after its output the program wrote {asked!r}, not one line asking for Enter")
+    elif b"  " + asked.strip() + b"\r\n" not in readme().replace(b"\n", b"\r\n"):
+        failures.append(f"README.txt does not quote the line {asked.strip()!r}")
+    os.write(console.fd, b"\r")
+    status = console.finish()
+    if status != case.status:
+        failures.append(f"status {status} after Enter, expected {case.status}")
+    return failures
+
+
+def output_a_pipe(program, case):
+    """Failures of the case typed at the console while standard output is a
+    pipe: the program's bytes alone, and an end without Enter."""
+    console, terminal = os.openpty()
+    run = subprocess.Popen([*PREFIX, program], stdin=terminal, stdout=subprocess.PIPE, stderr=terminal,
+                           start_new_session=True,
+                           preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+    os.close(terminal)
+    time.sleep(3)  # nothing shows while the output is held: give it time to start
+    os.write(console, case.stdin.replace(b"\n", b"\r"))
+    try:
+        written, _ = run.communicate(timeout=20)
+    except subprocess.TimeoutExpired:
+        run.kill()
+        written, _ = run.communicate()
+        return ["did not end by itself: it waits with its output a pipe"]
+    finally:
+        os.close(console)
+    failures = [] if run.returncode == case.status else [f"status {run.returncode}, expected {case.status}"]
+    if written != case.stdout:
+        at = transcript.first_difference(written, case.stdout)
+        failures.append(f"the pipe got {written[max(0, at - 40):at + 40]!r} at byte {at}")
+    return failures
+
+
+def break_alone(program):
+    """Ctrl-C at the first prompt of a program alone on its console: it ends
+    at once with 255, asking for nothing."""
+    console = Console(program, prefix=PREFIX)
+    if not console.settle():
+        return [f"ended before its first read, status {console.status}"]
+    before = len(plain(console.screen))
+    os.write(console.fd, b"\x03")
+    status = console.finish(10)
+    after = plain(console.screen)[before:].replace(b"^C", b"")
+    failures = [] if status == 255 else [f"status {status} after Ctrl-C, expected 255"]
+    if after.strip():
+        failures.append(f"wrote after Ctrl-C: {after!r}")
+    return failures
+
+
+class DoubleClick(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.program, cls.binary = under_test()
+        table = transcript.table(cls.program)
+        if cls.program.reads:
+            cases = [case for name in table.CONSOLE_CASES for case in table.CASES if case.name == name]
+            cls.cases = [cases[0]] + [case for case in cases if case.status != 0][:1]
+        else:
+            cls.cases = table.CASES[:1]
+
+    def test_alone_on_its_console_it_waits_for_enter(self):
+        for case in self.cases:
+            with self.subTest(case.name):
+                failures = alone(self.binary, case)
+                self.assertFalse(failures, "\n".join(failures))
+
+    def test_started_from_cmd_it_ends_by_itself(self):
+        failures = dialogue(self.binary, self.cases[0], prefix=(*PREFIX, "cmd", "/c"))
+        self.assertFalse(failures, "\n".join(failures))
+
+    def test_output_a_pipe_it_ends_by_itself(self):
+        failures = output_a_pipe(self.binary, self.cases[0])
+        self.assertFalse(failures, "\n".join(failures))
+
+    def test_the_break_key_ends_it_at_once(self):
+        if not self.program.reads:
+            self.skipTest("reads nothing: no prompt to press Ctrl-C at")
+        failures = break_alone(self.binary)
+        self.assertFalse(failures, "\n".join(failures))
+
+
+if __name__ == "__main__":
+    unittest.main()
