@@ -182,17 +182,20 @@ def dialogue(program, case, codepage="-", prefix=None):
     return failures + differs(shown, case.stdout)
 
 
-def break_at_prompt(program, codepage):
-    """Ctrl-C while the program waits at its first prompt, in `codepage`:
-    255, no report, nothing written after the break, the code pages kept.
-    Also gives what the screen showed."""
-    console = Console(program, codepage)
+def break_at_prompt(program, codepage="-", prefix=None):
+    """Ctrl-C while the program waits at its first prompt, in `codepage` (or
+    started by the command `prefix`): 255 at once, no report, nothing
+    written after the break, the code pages kept. Also gives what the
+    screen showed."""
+    console = Console(program, codepage, prefix)
     if not console.settle():
         return [f"ended before its first read, status {console.status}"], b""
     before = plain(console.screen)
     os.write(console.fd, b"\x03")
     status = console.finish()
-    after, failures = pages_kept(console, plain(console.screen))
+    after, failures = plain(console.screen), []
+    if prefix is None:
+        after, failures = pages_kept(console, after)
     after = after[len(before):].replace(b"^C", b"")
     if status != 255:
         failures.append(f"status {status} after Ctrl-C, expected 255")
@@ -201,24 +204,33 @@ def break_at_prompt(program, codepage):
     return failures, before
 
 
-def break_with_output_a_pipe(program, screen):
-    """Ctrl-C at the console while standard output is a pipe: 255, and the
-    bytes still held are written: the same as the console showed."""
-    if not screen:
-        return ["the console showed nothing to compare with"]
+def typed_into_a_pipe(program, typed):
+    """Runs the program under wine with the console as standard input and a
+    pipe as standard output, types `typed` once it has had time to start,
+    and gives the process, ended (killed when it has not ended by itself),
+    and what the pipe got."""
     console, terminal = os.openpty()
     run = subprocess.Popen([*PREFIX, program], stdin=terminal, stdout=subprocess.PIPE, stderr=terminal,
                            start_new_session=True,
                            preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
     os.close(terminal)
     time.sleep(3)  # nothing shows while the output is held: give it time to start
-    os.write(console, b"\x03")
+    os.write(console, typed)
     try:
-        written, _ = run.communicate(timeout=15)
+        written, _ = run.communicate(timeout=20)
     except subprocess.TimeoutExpired:
         run.kill()
         written, _ = run.communicate()
     os.close(console)
+    return run, written
+
+
+def break_with_output_a_pipe(program, screen):
+    """Ctrl-C at the console while standard output is a pipe: 255, and the
+    bytes still held are written: the same as the console showed."""
+    if not screen:
+        return ["the console showed nothing to compare with"]
+    run, written = typed_into_a_pipe(program, b"\x03")
     failures = []
     if run.returncode != 255:
         failures.append(f"status {run.returncode} after Ctrl-C, expected 255")

@@ -5,22 +5,15 @@ straight on the pseudo-terminal) keeps the window open after its last
 line: it writes one more line, the one README.txt quotes, and ends with its
 own status when Enter is pressed. Started from cmd, or with standard output
 a pipe, it ends by itself and writes nothing more; after the break key it
-ends at once, alone or not.
+ends at once, alone or not."""
 
-The cases are the program's first console case and its first one that
-stops with a report, from its transcript table (for a program that reads
-nothing, its first case)."""
-
-import fcntl
 import os
-import subprocess
-import termios
-import time
 import unittest
 
 from tests.programs import ROOT, under_test
 from tests.transcripts import transcript
-from tests.windows.test_wine_console import Console, differs, dialogue, plain, type_lines, unechoed, visible
+from tests.windows.test_wine_console import (Console, break_at_prompt, differs, dialogue, type_lines,
+                                             typed_into_a_pipe, unechoed, visible)
 from tests.windows.wine import PREFIX
 
 
@@ -59,21 +52,9 @@ def alone(program, case):
 def output_a_pipe(program, case):
     """Failures of the case typed at the console while standard output is a
     pipe: the program's bytes alone, and an end without Enter."""
-    console, terminal = os.openpty()
-    run = subprocess.Popen([*PREFIX, program], stdin=terminal, stdout=subprocess.PIPE, stderr=terminal,
-                           start_new_session=True,
-                           preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
-    os.close(terminal)
-    time.sleep(3)  # nothing shows while the output is held: give it time to start
-    os.write(console, case.stdin.replace(b"\n", b"\r"))
-    try:
-        written, _ = run.communicate(timeout=20)
-    except subprocess.TimeoutExpired:
-        run.kill()
-        written, _ = run.communicate()
+    run, written = typed_into_a_pipe(program, case.stdin.replace(b"\n", b"\r"))
+    if run.returncode < 0:
         return ["did not end by itself: it waits with its output a pipe"]
-    finally:
-        os.close(console)
     failures = [] if run.returncode == case.status else [f"status {run.returncode}, expected {case.status}"]
     if written != case.stdout:
         at = transcript.first_difference(written, case.stdout)
@@ -81,32 +62,20 @@ def output_a_pipe(program, case):
     return failures
 
 
-def break_alone(program):
-    """Ctrl-C at the first prompt of a program alone on its console: it ends
-    at once with 255, asking for nothing."""
-    console = Console(program, prefix=PREFIX)
-    if not console.settle():
-        return [f"ended before its first read, status {console.status}"]
-    before = len(plain(console.screen))
-    os.write(console.fd, b"\x03")
-    status = console.finish(10)
-    after = plain(console.screen)[before:].replace(b"^C", b"")
-    failures = [] if status == 255 else [f"status {status} after Ctrl-C, expected 255"]
-    if after.strip():
-        failures.append(f"wrote after Ctrl-C: {after!r}")
-    return failures
+def cases_of(program):
+    """The program's first console case and its first that stops with a
+    report; for a program that reads nothing, its first case."""
+    table = transcript.table(program)
+    if not program.reads:
+        return table.CASES[:1]
+    cases = [case for name in table.CONSOLE_CASES for case in table.CASES if case.name == name]
+    return [cases[0]] + [case for case in cases if case.status != 0][:1]
 
 
 class DoubleClick(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.program, cls.binary = under_test()
-        table = transcript.table(cls.program)
-        if cls.program.reads:
-            cases = [case for name in table.CONSOLE_CASES for case in table.CASES if case.name == name]
-            cls.cases = [cases[0]] + [case for case in cases if case.status != 0][:1]
-        else:
-            cls.cases = table.CASES[:1]
+    def setUp(self):
+        self.program, self.binary = under_test()
+        self.cases = cases_of(self.program)
 
     def test_alone_on_its_console_it_waits_for_enter(self):
         for case in self.cases:
@@ -125,7 +94,7 @@ class DoubleClick(unittest.TestCase):
     def test_the_break_key_ends_it_at_once(self):
         if not self.program.reads:
             self.skipTest("reads nothing: no prompt to press Ctrl-C at")
-        failures = break_alone(self.binary)
+        failures, _ = break_at_prompt(self.binary, prefix=PREFIX)
         self.assertFalse(failures, "\n".join(failures))
 
 
