@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# The Windows ZIP (cpack -G ZIP in build/windows): the five programs, the
+# The Windows ZIP (cpack -G ZIP in build/windows): the programs, the
 # licence, README.txt and each program's manual page as doc\<program>.txt,
 # all texts with Windows line ends.
 
