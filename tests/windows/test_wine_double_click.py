@@ -2,8 +2,8 @@
 """The double-click rule on wine's console: a program alone on its console
 (as Explorer starts it, in a console made for it; here wine starts it
 straight on the pseudo-terminal) keeps the window open after its last
-line: it writes one more line, the one README.txt quotes, and ends with its
-own status when Enter is pressed. Started from cmd, or with standard output
+line: it writes one more line, the one README.txt and the library's page
+quote, and ends with its own status when Enter is pressed. Started from cmd, or with standard output
 a pipe, it ends by itself and writes nothing more; after the break key it
 ends at once, alone or not."""
 
@@ -17,9 +17,16 @@ from tests.windows.test_wine_console import (Console, break_at_prompt, differs, 
 from tests.windows.wine import PREFIX
 
 
-def readme():
-    with open(os.path.join(ROOT, "windows", "README.txt"), "rb") as f:
-        return f.read()
+def quoted(line):
+    """The documents that do not quote `line` as it stands on the screen:
+    README.txt indented, the library's page as a bold line of its own."""
+    documents = {"windows/README.txt": b"\n  %s\n", "man/arithmeum-console.3": b"\n.B %s\n"}
+    missing = []
+    for path, form in documents.items():
+        with open(os.path.join(ROOT, path), "rb") as f:
+            if form % line not in f.read():
+                missing.append(path)
+    return missing
 
 
 def alone(program, case):
@@ -40,8 +47,8 @@ def alone(program, case):
     # One line of its own, not ended (Enter ends it), that README.txt quotes.
     if not asked or b"\n" in asked or b"Enter" not in asked:
         failures.append(f"after its output the program wrote {asked!r}, not one line asking for Enter")
-    elif b"  " + asked.strip() + b"\r\n" not in readme().replace(b"\n", b"\r\n"):
-        failures.append(f"README.txt does not quote the line {asked.strip()!r}")
+    elif quoted(asked.strip()):
+        failures.append(f"{', '.join(quoted(asked.strip()))} do not quote the line {asked.strip()!r}")
     os.write(console.fd, b"\r")
     status = console.finish()
     if status != case.status:
