@@ -4,7 +4,8 @@ source tree in ARITHMEUM_WORK/build with the compilers ARITHMEUM_CC and
 ARITHMEUM_CXX and the flags of dpkg-buildflags, the prefix /usr, linked
 against the C library, no tests; then cpack puts the .deb files in
 ARITHMEUM_WORK/debs. Run twice into two folders, it gives the two builds that the
-reproducibility check compares (CTest runs it as a fixture)."""
+reproducibility check compares (CTest runs it as a fixture, once for each
+folder; outside CTest it builds into both)."""
 
 import os
 import shutil
@@ -12,15 +13,20 @@ import subprocess
 import unittest
 
 from tests.programs import ROOT
+from tests.under_test import each, setting
 
 
 class PackagerBuild(unittest.TestCase):
     def test_build(self):
-        work = os.environ["ARITHMEUM_WORK"]
+        for work in each("WORK"):
+            with self.subTest(work):
+                self.build_into(work)
+
+    def build_into(self, work):
         build, debs = os.path.join(work, "build"), os.path.join(work, "debs")
         shutil.rmtree(work, ignore_errors=True)
         os.makedirs(debs)
-        env = dict(os.environ, CC=os.environ["ARITHMEUM_CC"], CXX=os.environ["ARITHMEUM_CXX"])
+        env = dict(os.environ, CC=setting("CC"), CXX=setting("CXX"))
         env.pop("SOURCE_DATE_EPOCH", None)  # the package takes the last commit's time
         for flags in ("CFLAGS", "CXXFLAGS", "CPPFLAGS", "LDFLAGS"):
             env[flags] = subprocess.run(["dpkg-buildflags", "--get", flags], cwd=ROOT, env=env,

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 """The README's first steps on a machine with CMake and a C++ compiler alone:
-a plain configure (no preset) in ARITHMEUM_WORK with GoogleTest and Python
+a plain configure (no preset) in ARITHMEUM_PLAIN_WORK with GoogleTest and Python
 hidden from it says that the tests were left out, takes the compilers from
 CC and CXX (here ARITHMEUM_CC and ARITHMEUM_CXX) and the flags from
 CPPFLAGS, CXXFLAGS and LDFLAGS, does not turn warnings into errors, and
@@ -15,6 +15,7 @@ import subprocess
 import unittest
 
 from tests.programs import ROOT
+from tests.under_test import setting
 
 # Flags a packager might pass, each leaving a mark that can be looked for.
 PACKAGER_FLAGS = {"CPPFLAGS": "-DFROMCPPFLAGS", "CXXFLAGS": "-O2 -DFROMCXXFLAGS",
@@ -24,8 +25,8 @@ PACKAGER_FLAGS = {"CPPFLAGS": "-DFROMCPPFLAGS", "CXXFLAGS": "-O2 -DFROMCXXFLAGS"
 class PlainBuild(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        work = os.environ["ARITHMEUM_WORK"]
-        cls.cc, cls.cxx = os.environ["ARITHMEUM_CC"], os.environ["ARITHMEUM_CXX"]
+        work = setting("PLAIN_WORK")
+        cls.cc, cls.cxx = setting("CC"), setting("CXX")
         cls.build = os.path.join(work, "build")
         shutil.rmtree(work, ignore_errors=True)
         cls.env = {k: v for k, v in os.environ.items() if k not in ("CFLAGS", "CXXFLAGS", "CPPFLAGS", "LDFLAGS")}

@@ -3,10 +3,10 @@
 437 and 65001: the screen shows the text as written, also a letter that the
 128-byte write-out cut in two; written to a pipe, the bytes pass unchanged."""
 
-import os
 import subprocess
 import unittest
 
+from tests.under_test import binary
 from tests.windows.test_wine_console import CODEPAGES, Console, differs, pages_kept, plain
 from tests.windows.wine import PREFIX
 
@@ -15,7 +15,7 @@ TEXT = ("x" * 70 + "\r\n" + "y" * 55 + "αβγ\r\n" + "αέα ΑΝΝΑ ώ €\r\
 
 class ConsoleOutput(unittest.TestCase):
     def setUp(self):
-        self.program = os.environ["ARITHMEUM_GREEKTEXT"]
+        self.program = binary("tests/windows", "greektext", "GREEKTEXT")
 
     def test_the_console_shows_the_text_in_each_code_page(self):
         for codepage in CODEPAGES:

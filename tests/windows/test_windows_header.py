@@ -12,6 +12,7 @@ import tempfile
 import unittest
 
 from tests.programs import ROOT
+from tests.under_test import binary, setting
 from tests.windows.wine import PREFIX
 
 BODY = r"""
@@ -47,9 +48,10 @@ class WindowsHeader(unittest.TestCase):
                 path, program = os.path.join(work, "both.cpp"), os.path.join(work, "both.exe")
                 with open(path, "w") as f:
                     f.write("\n".join(source) + BODY)
-                built = subprocess.run([os.environ["ARITHMEUM_CXX"], "-std=c++17", "-Wall", "-Wextra", "-Werror",
-                                        "-I", os.environ["ARITHMEUM_CONSOLE_INCLUDE"], path,
-                                        os.environ["ARITHMEUM_CONSOLE_LIBRARY"], "-static", "-o", program],
+                built = subprocess.run([setting("CXX"), "-std=c++17", "-Wall", "-Wextra", "-Werror",
+                                        "-I", os.path.join(ROOT, "console", "include", "arithmeum"), path,
+                                        binary("console", "libarithmeum-console.a", "CONSOLE_LIBRARY"),
+                                        "-static", "-o", program],
                                        capture_output=True, text=True)
                 self.assertEqual(built.returncode, 0, built.stderr)
                 done = subprocess.run([*PREFIX, program], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,

@@ -32,13 +32,13 @@ import termios
 import time
 import unittest
 
-from tests.programs import under_test
+from tests.report_line import WORDS as REPORT
 from tests.terminal.pty_harness import Terminal
 from tests.transcripts import transcript
+from tests.under_test import ReadingProgramTest, binary, program_tests
 from tests.windows.wine import PREFIX, windows_path
 
 QUIET = 0.8  # no new bytes this long: the program waits for input
-REPORT = b"Runtime error"
 CODEPAGES = (737, 437, 65001)
 # What codepages.exe says after the program: the pages before it, and after.
 PAGES = re.compile(rb"\r\ncode pages (\d+) (\d+) then (\d+) (\d+)\r\n\Z")
@@ -51,7 +51,7 @@ class Console(Terminal):
     when the program reads, so a quiet screen says that it waits."""
     def __init__(self, program, codepage="-", prefix=None):
         if prefix is None:
-            prefix = (*PREFIX, os.environ["ARITHMEUM_CODEPAGES"], str(codepage))
+            prefix = (*PREFIX, binary("tests/windows", "codepages", "CODEPAGES"), str(codepage))
         super().__init__(windows_path(program), echo=True, prefix=prefix)
         self.codepage = codepage
 
@@ -239,11 +239,7 @@ def break_with_output_a_pipe(program, screen):
     return failures
 
 
-class WineConsole(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.program, cls.binary = under_test()
-
+class WineConsole(ReadingProgramTest):
     def setUp(self):
         table = transcript.table(self.program)
         self.table, self.cases = table, {case.name: case for case in table.CASES}
@@ -269,6 +265,9 @@ class WineConsole(unittest.TestCase):
         # Standard output a pipe: the same bytes as the console showed.
         failures = break_with_output_a_pipe(self.binary, screen)
         self.assertFalse(failures, "\n".join(failures))
+
+
+load_tests = program_tests(WineConsole)
 
 
 if __name__ == "__main__":

@@ -10,8 +10,9 @@ ends at once, alone or not."""
 import os
 import unittest
 
-from tests.programs import ROOT, under_test
+from tests.programs import ROOT
 from tests.transcripts import transcript
+from tests.under_test import ProgramTest, ReadingProgramTest, program_tests
 from tests.windows.test_wine_console import (Console, break_at_prompt, differs, dialogue, type_lines,
                                              typed_into_a_pipe, unechoed, visible)
 from tests.windows.wine import PREFIX
@@ -79,9 +80,8 @@ def cases_of(program):
     return [cases[0]] + [case for case in cases if case.status != 0][:1]
 
 
-class DoubleClick(unittest.TestCase):
+class DoubleClick(ProgramTest):
     def setUp(self):
-        self.program, self.binary = under_test()
         self.cases = cases_of(self.program)
 
     def test_alone_on_its_console_it_waits_for_enter(self):
@@ -98,11 +98,14 @@ class DoubleClick(unittest.TestCase):
         failures = output_a_pipe(self.binary, self.cases[0])
         self.assertFalse(failures, "\n".join(failures))
 
+
+class DoubleClickBreak(ReadingProgramTest):
     def test_the_break_key_ends_it_at_once(self):
-        if not self.program.reads:
-            self.skipTest("reads nothing: no prompt to press Ctrl-C at")
         failures, _ = break_at_prompt(self.binary, prefix=PREFIX)
         self.assertFalse(failures, "\n".join(failures))
+
+
+load_tests = program_tests(DoubleClick, DoubleClickBreak)
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@ import unittest
 import zipfile
 
 from tests.programs import ROOT
+from tests.under_test import build_dir, cached
 
 
 def pack(build, into, environment):
@@ -36,13 +37,13 @@ def differences(first, second):
 
 class ReproducibleZip(unittest.TestCase):
     def test_two_builds_give_the_same_bytes(self):
-        build = os.environ["ARITHMEUM_BUILD_DIR"]
+        build = build_dir()
         environment = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
         with tempfile.TemporaryDirectory() as work:
             second = os.path.join(work, "second")
             subprocess.run(["cmake", "-S", ROOT, "-B", second, "-G", "Ninja",
-                            "--toolchain", os.environ["ARITHMEUM_TOOLCHAIN"],
-                            f"-DCMAKE_BUILD_TYPE={os.environ['ARITHMEUM_BUILD_TYPE']}",
+                            "--toolchain", cached("CMAKE_TOOLCHAIN_FILE", ""),
+                            f"-DCMAKE_BUILD_TYPE={cached('CMAKE_BUILD_TYPE', '')}",
                             "-DARITHMEUM_TESTS=OFF", "-DARITHMEUM_BENCH=OFF"],
                            check=True, stdout=subprocess.DEVNULL, env=environment)
             subprocess.run(["cmake", "--build", second, "-j4"], check=True, stdout=subprocess.DEVNULL)
