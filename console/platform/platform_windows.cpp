@@ -218,17 +218,24 @@ static bool ALONEONCONSOLE()
     return ISCONSOLE(HANDLEOF(0)) && STDOUTCONSOLE() && GetConsoleProcessList(processes, 2) == 1;
 }
 
-// The break key during the wait ends it, and the status stays the program's.
+// The break key during the wait ends it, with the program's status: a
+// console read goes on past a break that a handler took, so the handler's
+// thread ends the process.
+static UINT WAITSTATUS;
+
 static BOOL WINAPI ENDWAIT(DWORD event)
 {
-    return event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT;
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
+        return FALSE;
+    ExitProcess(WAITSTATUS);
 }
 
-static void WAITFORENTER()
+static void WAITFORENTER(uint8_t status)
 {
     DWORD written;
     if (!WriteConsoleW(HANDLEOF(1), WAITLINE, sizeof WAITLINE / sizeof WAITLINE[0] - 1, &written, nullptr))
         return;
+    WAITSTATUS = status;
     SetConsoleCtrlHandler(ENDWAIT, TRUE);
     wchar_t typed[CONSOLEREADUNITS];
     DWORD got;
@@ -242,7 +249,7 @@ static void WINDOWSEXIT(uint8_t status)
     if (CONSOLEOUT.PENDINGCOUNT > 0)
         WRITECONSOLE(nullptr, 0, true);
     if (BREAKSEEN == 0 && ALONEONCONSOLE())
-        WAITFORENTER();
+        WAITFORENTER(status);
     ExitProcess(status);
 }
 

@@ -3,7 +3,7 @@
 (as Explorer starts it, in a console made for it; here wine starts it
 straight on the pseudo-terminal) keeps the window open after its last
 line: it writes one more line, the one README.txt and the library's page
-quote, and ends with its own status when Enter is pressed. Started from cmd, or with standard output
+quote, and ends with its own status when Enter (or the break key) is pressed. Started from cmd, or with standard output
 a pipe, it ends by itself and writes nothing more; after the break key it
 ends at once, alone or not."""
 
@@ -30,8 +30,9 @@ def quoted(line):
     return missing
 
 
-def alone(program, case):
-    """Failures of the case typed at a console the program has alone."""
+def alone(program, case, key=b"\r"):
+    """Failures of the case typed at a console the program has alone, and
+    `key` pressed once it asks for Enter."""
     console = Console(program, prefix=PREFIX)
     cuts = type_lines(console, case)
     console.settle()
@@ -50,10 +51,10 @@ def alone(program, case):
         failures.append(f"after its output the program wrote {asked!r}, not one line asking for Enter")
     elif quoted(asked.strip()):
         failures.append(f"{', '.join(quoted(asked.strip()))} do not quote the line {asked.strip()!r}")
-    os.write(console.fd, b"\r")
+    os.write(console.fd, key)
     status = console.finish()
     if status != case.status:
-        failures.append(f"status {status} after Enter, expected {case.status}")
+        failures.append(f"status {status} after {key!r}, expected {case.status}")
     return failures
 
 
@@ -89,6 +90,10 @@ class DoubleClick(ProgramTest):
             with self.subTest(case.name):
                 failures = alone(self.binary, case)
                 self.assertFalse(failures, "\n".join(failures))
+
+    def test_the_break_key_ends_the_wait_with_the_programs_status(self):
+        failures = alone(self.binary, self.cases[0], b"\x03")
+        self.assertFalse(failures, "\n".join(failures))
 
     def test_started_from_cmd_it_ends_by_itself(self):
         failures = dialogue(self.binary, self.cases[0], prefix=(*PREFIX, "cmd", "/c"))
