@@ -2,7 +2,7 @@
 // A program that writes UTF-8 text beyond ASCII: Greek with accents and a
 // three-byte character, and a letter cut in two by the 128-byte write-out,
 // which a console must show whole whatever its code page.
-#include "console.h"
+#include <arithmeum/console.h>
 
 int main()
 {

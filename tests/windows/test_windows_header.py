@@ -41,15 +41,16 @@ class WindowsHeader(unittest.TestCase):
     def test_the_page_recipe_compiles_in_either_order(self):
         lines = recipe()
         self.assertIn("#include <windows.h>", lines)
-        self.assertIn("#include <console.h>", lines)
-        console_first = ["#include <console.h>"] + [line for line in lines if line != "#include <console.h>"]
+        header = "#include <arithmeum/console.h>"
+        self.assertIn(header, lines)
+        console_first = [header] + [line for line in lines if line != header]
         for name, source in (("as the page shows it", lines), ("console.h first", console_first)):
             with self.subTest(name), tempfile.TemporaryDirectory() as work:
                 path, program = os.path.join(work, "both.cpp"), os.path.join(work, "both.exe")
                 with open(path, "w") as f:
                     f.write("\n".join(source) + BODY)
                 built = subprocess.run([setting("CXX"), "-std=c++17", "-Wall", "-Wextra", "-Werror",
-                                        "-I", os.path.join(ROOT, "console", "include", "arithmeum"), path,
+                                        "-I", os.path.join(ROOT, "console", "include"), path,
                                         binary("console", "libarithmeum-console.a", "CONSOLE_LIBRARY"),
                                         "-static", "-o", program],
                                        capture_output=True, text=True)
