@@ -13,6 +13,7 @@ import zipfile
 
 from tests.programs import ROOT
 from tests.under_test import build_dir, cached
+from tests.windows import wine  # noqa: F401 (a build that is no Windows build skips this module)
 
 
 def pack(build, into, environment):
