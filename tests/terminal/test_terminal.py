@@ -204,7 +204,7 @@ class ColumnsInEachLanguage(TerminalTest):
         original = self.screen_lines(languages.ORIGINAL["unset"])
         for language, setting in languages.SPOKEN.items():
             with self.subTest(language=language):
-                lines = self.screen_lines({**setting, "LC_CTYPE": "C.UTF-8"})
+                lines = self.screen_lines(setting)
                 self.assertEqual(len(lines), len(original))
                 for i, j in aligned(original):
                     self.assertTrue(marks(lines[i]), f"no colon or bar left in {lines[i]!r}")
