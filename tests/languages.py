@@ -10,6 +10,7 @@ import re
 from tests.programs import ROOT
 
 PO = os.path.join(ROOT, "po")
+REFERENCE = os.path.join(ROOT, "tests", "transcripts", "reference")
 VARIABLES = ("LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE")
 
 # How a reader asks for each language, by a different variable each.
@@ -82,6 +83,13 @@ def translated(data, program, language):
     # Tried in order at each place, so a longer text wins over one inside it.
     texts = re.compile(b"|".join(re.escape(original) for original in table))
     return texts.sub(lambda found: table[found.group(0)], data)
+
+
+def reference_output(program, language):
+    """The reference dialogue's expected bytes in the language, as written
+    out in tests/transcripts/reference/PROGRAM.LANGUAGE.out."""
+    with open(os.path.join(REFERENCE, f"{program.name}.{language}.out"), "rb") as f:
+        return f.read()
 
 
 def case_in(case, program, language):

@@ -5,21 +5,11 @@ texts wherever no language is asked for, and the same cases in each
 language the programs speak; the reference dialogue in each language is
 written out in reference/PROGRAM.LANGUAGE.out."""
 
-import os
 import unittest
 
 from tests import languages
 from tests.transcripts import transcript
 from tests.under_test import ProgramTest, declared, program_tests
-
-REFERENCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "reference")
-
-
-def reference_output(program, language):
-    """The reference dialogue's expected bytes in the language, as written out."""
-    with open(os.path.join(REFERENCE, f"{program.name}.{language}.out"), "rb") as f:
-        return f.read()
-
 
 class Transcripts(ProgramTest):
     PREFIX = ()  # the command that starts the binary (wine, for one)
@@ -54,7 +44,7 @@ class Transcripts(ProgramTest):
         for language, setting in languages.SPOKEN.items():
             with self.subTest(language=language):
                 case = transcript.Case("reference", self.program.typed_reference(),
-                                       reference_output(self.program, language))
+                                       languages.reference_output(self.program, language))
                 self.check(case, setting)
 
     def test_checks(self):
