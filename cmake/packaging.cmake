@@ -45,6 +45,21 @@ foreach(page ${ARITHMEUM_DEVELOPMENT_PAGES})
   arithmeum_install_page(${page} development)
 endforeach()
 
+# The static library is stripped as Debian strips one: no debugging data
+# and none of GCC's link-time optimisation code, which names the folder it
+# was built in (and a seed drawn from it), so that builds in two folders
+# give the same archive; the fat objects' machine code is what a program
+# links.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_STRIP)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug --enable-deterministic-archives
+        -R .gnu.lto_* -R .gnu.debuglto_* -N __gnu_lto_v1 -N __gnu_lto_slim
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:console>\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()" COMPONENT development)
+endif()
+
 arithmeum_debian_copyright(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/doc/copyright)
 arithmeum_debian_changelog(${PROJECT_SOURCE_DIR}/NEWS.md ${PROJECT_BINARY_DIR}/doc/changelog)
 arithmeum_pack(${PROJECT_BINARY_DIR}/doc/changelog)
@@ -61,6 +76,10 @@ foreach(component ${packages})
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_${COMPONENT}_PACKAGE_NAME}
     COMPONENT ${component})
 endforeach()
+
+# Folders made by the installation are drwxr-xr-x whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -96,4 +115,5 @@ statuses.")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack-options.cmake.in
   ${PROJECT_BINARY_DIR}/cpack-options.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack-options.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-member-modes.cmake)
 include(CPack)

@@ -2,9 +2,12 @@
 """Build the Debian packages as a packager would: a fresh configure of the
 source tree in ARITHMEUM_WORK/build with the compilers ARITHMEUM_CC and
 ARITHMEUM_CXX and the flags of dpkg-buildflags, the prefix /usr, linked
-against the C library, no tests; then cpack puts the .deb files in
-ARITHMEUM_WORK/debs. Run twice into two folders, it gives the two builds that the
-reproducibility check compares (CTest runs it as a fixture)."""
+against the C library with link-time optimisation (as the package preset
+builds), no tests; then cpack puts the .deb files in ARITHMEUM_WORK/debs.
+ARITHMEUM_UMASK, when set, is the umask of the whole build. Run twice, into
+two folders whose paths differ in length and with two umasks, it gives the
+two builds that the reproducibility check compares (CTest runs it as a
+fixture)."""
 
 import os
 import shutil
@@ -21,7 +24,9 @@ class PackagerBuild(unittest.TestCase):
         shutil.rmtree(work, ignore_errors=True)
         os.makedirs(debs)
         env = dict(os.environ, CC=os.environ["ARITHMEUM_CC"], CXX=os.environ["ARITHMEUM_CXX"])
-        env.pop("SOURCE_DATE_EPOCH", None)  # the package takes the last commit's time
+        env.pop("SOURCE_DATE_EPOCH", None)  # the package takes the source's own time
+        if os.environ.get("ARITHMEUM_UMASK"):
+            os.umask(int(os.environ["ARITHMEUM_UMASK"], 8))
         for flags in ("CFLAGS", "CXXFLAGS", "CPPFLAGS", "LDFLAGS"):
             env[flags] = subprocess.run(["dpkg-buildflags", "--get", flags], cwd=ROOT, env=env,
                                         capture_output=True, text=True, check=True).stdout.strip()
@@ -29,7 +34,8 @@ class PackagerBuild(unittest.TestCase):
         # folder is Debian's multiarch one (lib/<triplet>).
         steps = [
             ["cmake", "-S", ROOT, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=None",
-             "-DCMAKE_INSTALL_PREFIX=/usr", "-DARITHMEUM_STATIC=OFF", "-DARITHMEUM_TESTS=OFF"],
+             "-DCMAKE_INSTALL_PREFIX=/usr", "-DARITHMEUM_STATIC=OFF", "-DARITHMEUM_TESTS=OFF",
+             "-DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON"],
             ["cmake", "--build", build, "-j4"],
             ["cpack", "--config", os.path.join(build, "CPackConfig.cmake"), "-B", debs],
         ]
