@@ -5,9 +5,6 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-# The headers a program includes (console.h and what it includes, and the
-# dialogue helpers); the layer's internal ones stay behind.
-set(ARITHMEUM_CONSOLE_HEADERS console.h dialogue.h real.h stop.h text.h where.h)
 set(console_includedir ${CMAKE_INSTALL_INCLUDEDIR}/arithmeum)
 set(console_cmakedir ${CMAKE_INSTALL_LIBDIR}/cmake/ArithmeumConsole)
 set(console_pcdir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
@@ -31,9 +28,11 @@ endif()
 
 install(TARGETS console EXPORT ArithmeumConsoleTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
-list(TRANSFORM ARITHMEUM_CONSOLE_HEADERS PREPEND ${PROJECT_SOURCE_DIR}/console/
-  OUTPUT_VARIABLE console_headers)
-install(FILES ${console_headers} DESTINATION ${console_includedir} COMPONENT development)
+# The headers a program includes are the folder console/include/arithmeum
+# (console.h and what it includes, and the dialogue helpers); the layer's
+# internal ones sit beside its sources and stay behind.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/console/include/arithmeum/
+  DESTINATION ${console_includedir} COMPONENT development FILES_MATCHING PATTERN "*.h")
 
 install(EXPORT ArithmeumConsoleTargets NAMESPACE Arithmeum::
   DESTINATION ${console_cmakedir} COMPONENT development)

@@ -96,12 +96,28 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION math)
-set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION "five small console programs on elementary mathematics
+# The description, made from the registry: a line per program, wrapped
+# to fit 80 columns, its continuation lines indented to show they go on.
+set(count_words zero one two three four five six seven eight nine ten eleven twelve)
+list(LENGTH ARITHMEUM_PROGRAMS count)
+list(GET count_words ${count} count_word)
+set(description "${count_word} small console programs on elementary mathematics
 Interactive terminal programs whose dialogues are Greek written in
-Latin letters: a palindrome checker (mirrorword), a magic square builder
-(oddsquare), a two-digit number sorter (digisort), a fraction calculator
-(fractcalc) and a finder of the numbers equal to the sum of the cubes of
-their digits (cubesum).")
+Latin letters:")
+foreach(program ${ARITHMEUM_PROGRAMS})
+  string(REPLACE " " ";" words "${program}: ${ARITHMEUM_DESCRIPTION_${program}}")
+  set(line " ")
+  foreach(word ${words})
+    string(LENGTH "${line} ${word}" width)
+    if(width GREATER 76)
+      string(APPEND description "\n${line}")
+      set(line "   ")
+    endif()
+    string(APPEND line " ${word}")
+  endforeach()
+  string(APPEND description "\n${line}")
+endforeach()
+set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION "${description}")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "console dialogue library of the Arithmeum programs

@@ -1,49 +1,62 @@
 # SPDX-License-Identifier: MIT
-# The program registry: each program is declared once, and every list of
-# programs in the build is a loop over what was declared.
+# The program registry: programs.txt declares each program once, and every
+# list of programs in the build is a loop over what it declares.
 #
-#   arithmeum_declare_program(NAME UNIT number [READS] [NUMBERS])
-#
-# NAME is the program and its folder; UNIT its unit in the run-time error
-# report's location (CONSOLE_UNIT in its sources); READS that it reads
-# standard input; NUMBERS that it reads numbers, so that a token that is no
-# number stops it with 106. Sets ARITHMEUM_PROGRAMS, ARITHMEUM_READING_PROGRAMS,
-# ARITHMEUM_NUMBER_PROGRAMS and ARITHMEUM_UNIT_<NAME>.
-function(arithmeum_declare_program name)
-  cmake_parse_arguments(PROGRAM "READS;NUMBERS" "UNIT" "" ${ARGN})
-  if(NOT PROGRAM_UNIT MATCHES "^0x[0-9A-F][0-9A-F][0-9A-F][0-9A-F]$")
-    message(FATAL_ERROR "program ${name}: UNIT must be four hexadecimal digits after 0x, not '${PROGRAM_UNIT}'")
+# Each line of programs.txt is NAME UNIT READS DESCRIPTION: the program and
+# its folder; its unit in the run-time error report's location (CONSOLE_UNIT
+# in its sources); what it reads (nothing, text, or numbers, so that a token
+# that is no number stops it with 106); and its one-line description. Sets
+# ARITHMEUM_PROGRAMS, ARITHMEUM_READING_PROGRAMS, ARITHMEUM_NUMBER_PROGRAMS,
+# ARITHMEUM_UNIT_<NAME> and ARITHMEUM_DESCRIPTION_<NAME>.
+# (A test of the reader hands it a registry of its own.)
+if(NOT DEFINED ARITHMEUM_REGISTRY)
+  set(ARITHMEUM_REGISTRY ${PROJECT_SOURCE_DIR}/programs.txt)
+endif()
+
+function(arithmeum_declare_program name unit reads description)
+  if(NOT unit MATCHES "^0x[0-9A-F][0-9A-F][0-9A-F][0-9A-F]$")
+    message(FATAL_ERROR "program ${name}: the unit must be four hexadecimal digits after 0x, not '${unit}'")
   endif()
   foreach(other ${ARITHMEUM_PROGRAMS})
-    if(ARITHMEUM_UNIT_${other} STREQUAL PROGRAM_UNIT)
-      message(FATAL_ERROR "program ${name}: unit ${PROGRAM_UNIT} is already ${other}'s")
+    if(ARITHMEUM_UNIT_${other} STREQUAL unit)
+      message(FATAL_ERROR "program ${name}: unit ${unit} is already ${other}'s")
     endif()
   endforeach()
   set(ARITHMEUM_PROGRAMS ${ARITHMEUM_PROGRAMS} ${name} PARENT_SCOPE)
-  set(ARITHMEUM_UNIT_${name} ${PROGRAM_UNIT} PARENT_SCOPE)
-  if(PROGRAM_READS OR PROGRAM_NUMBERS)
+  set(ARITHMEUM_UNIT_${name} ${unit} PARENT_SCOPE)
+  set(ARITHMEUM_DESCRIPTION_${name} "${description}" PARENT_SCOPE)
+  if(reads STREQUAL "text" OR reads STREQUAL "numbers")
     set(ARITHMEUM_READING_PROGRAMS ${ARITHMEUM_READING_PROGRAMS} ${name} PARENT_SCOPE)
   endif()
-  if(PROGRAM_NUMBERS)
+  if(reads STREQUAL "numbers")
     set(ARITHMEUM_NUMBER_PROGRAMS ${ARITHMEUM_NUMBER_PROGRAMS} ${name} PARENT_SCOPE)
   endif()
 endfunction()
 
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARITHMEUM_REGISTRY})
+file(STRINGS ${ARITHMEUM_REGISTRY} registry_lines REGEX "^[^#]")
+foreach(line ${registry_lines})
+  if(NOT line MATCHES "^([a-z][a-z0-9]*) +([^ ]+) +(nothing|text|numbers) +([^ ].*)$")
+    message(FATAL_ERROR "programs.txt: '${line}' is not NAME UNIT nothing|text|numbers DESCRIPTION")
+  endif()
+  arithmeum_declare_program(${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} "${CMAKE_MATCH_4}")
+endforeach()
+
 # A declared program, built from its folder: its main routine as a library
 # (so tests and fuzz targets can run the dialogue in process) and the
-# executable around it, both with the program's unit.
+# executable around it, both with the program's unit. The executable goes
+# to the folder of its name in the build, as a folder's own build puts it.
 function(arithmeum_program name)
   set(unit ${ARITHMEUM_UNIT_${name}})
-  if(NOT unit)
-    message(FATAL_ERROR "program ${name} is not declared with arithmeum_declare_program")
-  endif()
-  add_library(${name}_dialogue STATIC ${name}.cpp)
+  set(folder ${PROJECT_SOURCE_DIR}/${name})
+  add_library(${name}_dialogue STATIC ${folder}/${name}.cpp)
   target_link_libraries(${name}_dialogue PUBLIC console)
-  target_include_directories(${name}_dialogue PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${name}_dialogue PUBLIC ${folder})
   target_compile_definitions(${name}_dialogue PRIVATE CONSOLE_UNIT=${unit})
-  add_executable(${name} main.cpp)
+  add_executable(${name} ${folder}/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_dialogue)
   target_compile_definitions(${name} PRIVATE CONSOLE_UNIT=${unit})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${name})
   arithmeum_link_program(${name})
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
 endfunction()

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# The Windows ZIP (cpack -G ZIP in build/windows): the five programs, the
+# The Windows ZIP (cpack -G ZIP in build/windows): the programs, the
 # licence and README.txt, both with Windows line ends.
 
 # Copy a text file with CR LF line ends.

@@ -1,28 +1,19 @@
 // SPDX-License-Identifier: MIT
 // INPUT: the refill, peeking and consuming, and the four reading operations.
 #include "console.h"
+#include "controlbytes.h"
 #include "layer.h"
-#include "platform.h"
 
-static bool INPUTHASENDED;  // a read request has delivered nothing
 static bool LASTTOKENFOUND; // the last READINT found a token
 static bool LASTCHARFOUND;  // the last READCHAR took a character
 
 constexpr int ENDOFINPUT = 256; // what a peek yields when nothing came
-constexpr uint8_t EOFBYTE = 26;
-constexpr uint8_t CR = 13;
-constexpr uint8_t LF = 10;
 
 void RESETINPUT()
 {
-    INPUTHASENDED = false;
     LASTTOKENFOUND = false;
     LASTCHARFOUND = false;
-}
-
-bool INPUTENDED()
-{
-    return INPUTHASENDED;
+    RESETREADREQUESTS();
 }
 
 bool TOKENFOUND()
@@ -38,15 +29,13 @@ bool CHARFOUND()
 // One read request for up to CAPACITY bytes into DATA.
 static uint16_t REFILL(TEXT& file)
 {
-    int32_t delivered = PLATFORMINUSE->READ(file.STREAM, file.DATA, file.CAPACITY);
+    int32_t delivered = READREQUEST(file.STREAM, file.DATA, file.CAPACITY);
     file.NEXTPOS = 0;
     if (delivered < 0) {
         file.FILLED = 0;
         return static_cast<uint16_t>(-delivered);
     }
     file.FILLED = static_cast<uint16_t>(delivered);
-    if (delivered == 0)
-        INPUTHASENDED = true;
     return 0;
 }
 
@@ -64,14 +53,6 @@ void OPENFORREADING(TEXT& file)
     BINDTEXT(file, OPENINPUT);
     file.MODE = MODEINPUT;
     KEEPRESULT(file.OPENOP(file));
-}
-
-void CLOSEFORREADING(TEXT& file)
-{
-    if (file.MODE != MODEINPUT)
-        return;
-    KEEPRESULT(file.CLOSEOP(file));
-    file.MODE = MODECLOSED;
 }
 
 static bool READYFORINPUT(TEXT& file)
@@ -155,7 +136,7 @@ int32_t READINT(TEXT& file)
     if (!READYFORINPUT(file))
         return 0;
     int next = PEEK(file);
-    while (next != ENDOFINPUT && next != EOFBYTE && next <= ' ') {
+    while (next != ENDOFINPUT && next != CTRLZ && next <= ' ') {
         CONSUME(file);
         next = PEEK(file);
     }
@@ -182,10 +163,10 @@ uint8_t READCHAR(TEXT& file)
 {
     LASTCHARFOUND = false;
     if (!READYFORINPUT(file))
-        return EOFBYTE;
+        return CTRLZ;
     int next = PEEK(file);
     if (next == ENDOFINPUT)
-        return EOFBYTE;
+        return CTRLZ;
     CONSUME(file);
     LASTCHARFOUND = true;
     return static_cast<uint8_t>(next);
@@ -243,7 +224,7 @@ uint32_t READCHARACTER(TEXT& file)
 void SKIPLINE(TEXT& file)
 {
     if (READYFORINPUT(file)) {
-        for (int next = PEEK(file); next != ENDOFINPUT && next != EOFBYTE; next = PEEK(file)) {
+        for (int next = PEEK(file); next != ENDOFINPUT && next != CTRLZ; next = PEEK(file)) {
             CONSUME(file);
             if (next == CR) {
                 if (PEEK(file) == LF)
@@ -260,5 +241,5 @@ bool ATLINEEND(TEXT& file)
     if (!READYFORINPUT(file))
         return false;
     int next = PEEK(file);
-    return next == ENDOFINPUT || next == EOFBYTE || next == CR;
+    return next == ENDOFINPUT || next == CTRLZ || next == CR;
 }

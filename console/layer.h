@@ -1,25 +1,52 @@
 // SPDX-License-Identifier: MIT
-// Inside the console layer: what its parts share with each other.
+// Inside the console layer: what its parts share with each other, listed
+// from the bottom of the layer up. Each part calls only the parts listed
+// before its own and the platform in use, so the layer's objects link
+// without a cycle (tests/layering checks that they do).
 #pragma once
 #include <cstdint>
 
+#include "stop.h"
 #include "text.h"
 
-// The records' own file (textfile.cpp): store a non-zero operation result
-// into INOUTRES; bind a record to its standard stream (all fields at their
-// start values); the close of a standard stream, which stays open.
+// state.cpp: store a non-zero operation result into INOUTRES.
 void KEEPRESULT(uint16_t result);
+
+// textfile.cpp: bind a record to its standard stream (all fields at their
+// start values); the close of a standard stream, which stays open; closing
+// a record by its own operations, an output record's held bytes handed over
+// first, whatever INOUTRES holds.
 void BINDTEXT(TEXT& file, TEXTOP open);
 uint16_t KEEPSTREAMOPEN(TEXT& file);
-
-void OPENFORWRITING(TEXT& file);
-void CLOSEFORWRITING(TEXT& file);
-void OPENFORREADING(TEXT& file);
 void CLOSEFORREADING(TEXT& file);
+void CLOSEFORWRITING(TEXT& file);
 
-// Reset the input state that is not in the record (the end-of-input answer).
+// stop.cpp: a new run is not ending. End the program as ENDPROGRAM(status)
+// would, with `normalend` as its location should the last write-out fail,
+// unless it is already ending (then return): the break key and leaving main.
+void BEGINRUN();
+void ENDIFRUNNING(int16_t status, LOCATION normalend);
+
+// breakkey.cpp: the break key ends the program at once, except while a
+// write-out hands bytes over (between BEGINBREAKHOLD and ENDBREAKHOLD): then
+// it is held, and TAKEHELDBREAK at the end of the statement ends the program.
+void BREAKKEY();
+void BEGINBREAKHOLD();
+void ENDBREAKHOLD();
+void TAKEHELDBREAK();
+void RESETBREAKKEY();
+
+// statement.cpp: ENDSTATEMENT, in console.h for the programs, which hands a
+// terminal what was written and takes a held break key.
+
+// readrequest.cpp: one read request of a stream with the rules of the
+// platform in use (held bytes, the end that stays, CR LF line ends): the
+// count delivered, 0 at the end of input, or the negated failure code.
+int32_t READREQUEST(uint16_t stream, uint8_t* into, uint16_t max);
+void RESETREADREQUESTS();
+
+// input.cpp and output.cpp: opening the records (STARTUP); the input state
+// that is not in the record starts afresh with each run.
+void OPENFORREADING(TEXT& file);
+void OPENFORWRITING(TEXT& file);
 void RESETINPUT();
-
-// Called by BREAKKEY: true while a write-out is handing bytes over; the
-// break key is then held and taken at the end of the statement.
-bool HOLDBREAK();

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "controlbytes.h"
+
 uint16_t DELIVERHELD(LINEENDS& state, uint8_t* into, uint16_t max)
 {
     uint16_t count = state.HELDCOUNT < max ? state.HELDCOUNT : max;
@@ -25,10 +27,10 @@ uint16_t TRANSLATELINEENDS(LINEENDS& state, const uint8_t* raw, uint16_t count, 
     };
     for (uint16_t i = 0; i < count; ++i) {
         uint8_t byte = raw[i];
-        if (byte == 10 && !state.AFTERCR)
-            emit(13);
+        if (byte == LF && !state.AFTERCR)
+            emit(CR);
         emit(byte);
-        state.AFTERCR = byte == 13;
+        state.AFTERCR = byte == CR;
     }
     return delivered;
 }

@@ -1,29 +1,20 @@
 // SPDX-License-Identifier: MIT
-// OUTPUT: buffered writing, the write-out and the field-width rule.
+// OUTPUT: buffered writing, the write-out, the field-width rule and the
+// four write operations.
 #include <cstring>
 
 #include "console.h"
-#include "field.h"
+#include "controlbytes.h"
 #include "layer.h"
 #include "platform.h"
 
-static bool HANDINGOVER; // a write-out is handing bytes to the platform
-static bool BREAKHELD;   // the break key came meanwhile: taken at the statement's end
-
-bool HOLDBREAK()
-{
-    if (HANDINGOVER)
-        BREAKHELD = true;
-    return HANDINGOVER;
-}
-
 // One write request for the buffered bytes, starting at `from`. Returns the
-// count taken or the negated failure code.
+// count taken or the negated failure code. A break key meanwhile is held.
 static int32_t HANDOVER(TEXT& file, uint16_t from, uint16_t count)
 {
-    HANDINGOVER = true;
+    BEGINBREAKHOLD();
     int32_t taken = PLATFORMINUSE->WRITE(file.STREAM, file.DATA + from, count);
-    HANDINGOVER = false;
+    ENDBREAKHOLD();
     return taken;
 }
 
@@ -71,19 +62,9 @@ static uint16_t OPENOUTPUT(TEXT& file)
 
 void OPENFORWRITING(TEXT& file)
 {
-    BREAKHELD = false;
     BINDTEXT(file, OPENOUTPUT);
     file.MODE = MODEOUTPUT;
     KEEPRESULT(file.OPENOP(file));
-}
-
-void CLOSEFORWRITING(TEXT& file)
-{
-    if (file.MODE != MODEOUTPUT)
-        return;
-    KEEPRESULT(file.TRANSFEROP(file));
-    KEEPRESULT(file.CLOSEOP(file));
-    file.MODE = MODECLOSED;
 }
 
 static bool READYFOROUTPUT(TEXT& file)
@@ -121,7 +102,9 @@ static void PUTBLANKS(TEXT& file, int32_t count)
         PUTBYTES(file, BLANKS, static_cast<uint16_t>(count < 16 ? count : 16));
 }
 
-void WRITEFIELD(TEXT& file, const uint8_t* text, uint16_t count, int16_t width)
+// Decide readiness, then put `count` bytes of `text` right-aligned in `width`
+// (blanks on the left; a text is never cut).
+static void WRITEFIELD(TEXT& file, const uint8_t* text, uint16_t count, int16_t width)
 {
     if (!READYFOROUTPUT(file))
         return;
@@ -156,21 +139,16 @@ void WRITEINT(TEXT& file, int32_t v, int16_t width)
     WRITEFIELD(file, start, static_cast<uint16_t>(text + sizeof text - start), width);
 }
 
-// A break key held during a write-out ends the program here, once the
-// whole statement is handed over.
-void ENDSTATEMENT(TEXT& file)
+void WRITEFIXED(TEXT& file, REAL r, int16_t width, int16_t decimals)
 {
-    if (file.FLUSHOP != nullptr && INOUTRES == 0)
-        KEEPRESULT(file.FLUSHOP(file));
-    if (BREAKHELD) {
-        BREAKHELD = false;
-        BREAKKEY();
-    }
+    uint8_t text[52];
+    uint16_t length = FIXEDTEXT(r, decimals, text);
+    WRITEFIELD(file, text, length, width);
 }
 
 void ENDLINE(TEXT& file)
 {
-    static const uint8_t CRLF[2] = {13, 10};
+    static const uint8_t CRLF[2] = {CR, LF};
     WRITEFIELD(file, CRLF, 2, 0);
     ENDSTATEMENT(file);
 }

@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The two console file records, their binding to the standard streams, the
-// keeping of an operation's result, and the close that leaves a stream open.
+// The two console file records, their binding to the standard streams, and
+// their closing by their own operations, so that the end sequence needs
+// nothing of the reading and writing above it.
 #include "console.h"
 #include "layer.h"
 
 TEXT INPUT;
 TEXT OUTPUT;
-
-// Any non-zero result of an operation replaces the pending result.
-void KEEPRESULT(uint16_t result)
-{
-    if (result != 0)
-        INOUTRES = static_cast<int16_t>(result);
-}
 
 // NAME empty: the record stands for its standard stream. The record holds
 // every field the console rules give it, those this system never varies too.
@@ -34,4 +28,23 @@ uint16_t KEEPSTREAMOPEN(TEXT& file)
 {
     (void)file; // streams 0 to 4 belong to the platform and stay open
     return 0;
+}
+
+// Bytes still in the buffer are dropped; nothing more is read.
+void CLOSEFORREADING(TEXT& file)
+{
+    if (file.MODE != MODEINPUT)
+        return;
+    KEEPRESULT(file.CLOSEOP(file));
+    file.MODE = MODECLOSED;
+}
+
+// The write-out runs whatever INOUTRES holds: every byte held goes out.
+void CLOSEFORWRITING(TEXT& file)
+{
+    if (file.MODE != MODEOUTPUT)
+        return;
+    KEEPRESULT(file.TRANSFEROP(file));
+    KEEPRESULT(file.CLOSEOP(file));
+    file.MODE = MODECLOSED;
 }

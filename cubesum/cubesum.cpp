@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// cubesum's run: the three-digit numbers equal to the sum of their digits' cubes.
+// cubesum's run, as its line in programs.txt describes it.
 #include "cubesum.h"
 #include <console.h>
 #include <dialogue.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The main routine of cubesum: lists the three-digit numbers that equal the
-// sum of the cubes of their digits.
+// cubesum's main routine, for main.cpp and the in-process tests; what it
+// does is its line in programs.txt.
 #pragma once
 void CUBESUM();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// digisort's dialogue: sorts a line of two-digit numbers and counts the work done.
+// digisort's dialogue, as its line in programs.txt describes it.
 #include "digisort.h"
 #include <console.h>
 #include <dialogue.h>

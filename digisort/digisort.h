@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The main routine of digisort: sorts up to 20 two-digit numbers typed on
-// one line by exchanging neighbours and counts comparisons and exchanges.
+// digisort's main routine, for main.cpp and the in-process tests; what it
+// does is its line in programs.txt.
 #pragma once
 void DIGISORT();

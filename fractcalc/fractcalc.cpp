@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// fractcalc's dialogue: one arithmetic operation on two fractions per cycle.
+// fractcalc's dialogue, as its line in programs.txt describes it.
 #include "fractcalc.h"
 #include <console.h>
 #include <dialogue.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The main routine of fractcalc: adds, subtracts, multiplies or divides two
-// fractions, reduces the result and shows it as a stacked display.
+// fractcalc's main routine, for main.cpp and the in-process tests; what it
+// does is its line in programs.txt.
 #pragma once
 void FRACTCALC();

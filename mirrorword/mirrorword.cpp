@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// mirrorword's dialogue: says of each typed sequence whether it is a palindrome.
+// mirrorword's dialogue, as its line in programs.txt describes it.
 #include "mirrorword.h"
 #include <console.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The main routine of mirrorword: says of each line of up to 20 characters
-// whether it is a palindrome, then which percentage of them were.
+// mirrorword's main routine, for main.cpp and the in-process tests; what it
+// does is its line in programs.txt.
 #pragma once
 void MIRRORWORD();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// oddsquare's dialogue: asks for an odd side of one digit and draws that magic square.
+// oddsquare's dialogue, as its line in programs.txt describes it.
 #include "oddsquare.h"
 #include <console.h>
 #include <dialogue.h>

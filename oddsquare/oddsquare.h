@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The main routine of oddsquare: asks for an odd side length of one digit,
-// fills a magic square of that side and draws it as a framed grid.
+// oddsquare's main routine, for main.cpp and the in-process tests; what it
+// does is its line in programs.txt.
 #pragma once
 void ODDSQUARE();

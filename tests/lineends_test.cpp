@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Line ends from this platform: the LF -> CR LF translation on its own, and
-// the POSIX read adapter for real on a pipe standing in for standard input.
+// the layer's read requests on the POSIX platform, for real on a pipe
+// standing in for standard input.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -12,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "layer.h"
 #include "lineends.h"
-#include "platform.h"
 
 namespace {
 
@@ -94,9 +95,9 @@ TEST(LINEENDS, FullDeliveryOfLfsLosesNothing)
     }
 }
 
-// The POSIX adapter, run in a child process whose standard input is a pipe
-// that the test feeds. The adapter's state lives as long as the process, so
-// every case gets a fresh child.
+// The read requests on the POSIX platform, run in a child process whose
+// standard input is a pipe that the test feeds. Their state lives until the
+// next STARTUP, so every case gets a fresh child.
 enum class BEFORE {
     NOTHING,
     CLOSESTDIN,      // from now on a system read fails (EBADF)
@@ -159,7 +160,7 @@ bool READALL(int fd, void* into, size_t count)
     return true;
 }
 
-// The child: one adapter request per step, each result sent back as its
+// The child: one read request per step, each result sent back as its
 // count (or negated code) followed by the bytes.
 [[noreturn]] void RUNREQUESTS(const std::vector<ADAPTERSTEP>& steps, int feed, int report)
 {
@@ -178,7 +179,7 @@ bool READALL(int fd, void* into, size_t count)
             close(fresh[0]);
         }
         uint8_t into[128];
-        int32_t result = POSIXPLATFORM.READ(0, into, sizeof into);
+        int32_t result = READREQUEST(0, into, sizeof into);
         if (!WRITEALL(report, &result, sizeof result) ||
             (result > 0 && !WRITEALL(report, into, static_cast<size_t>(result))))
             _exit(3);

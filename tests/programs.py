@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
-"""What the tests know of each program, written once: its unit in the
-report's location, what it reads, its reference dialogue, and the texts the
-tests compare its output with.
+"""What the tests know of each program, written once: its reference
+dialogue and the texts the tests compare its output with; its unit in the
+report's location and what it reads come from the registry, programs.txt.
 
 Every test module reads a program from here; a test run by CTest finds the
 program it is about, and the binary to run, with `under_test()`.
@@ -12,6 +12,29 @@ import os
 import shutil
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+@dataclasses.dataclass(frozen=True)
+class Declared:
+    """A program's line of programs.txt."""
+    name: str
+    unit: int
+    reads: str          # "nothing", "text" or "numbers"
+    description: str
+
+
+def registry():
+    """The programs that programs.txt declares, by name, in its order."""
+    declared = {}
+    with open(os.path.join(ROOT, "programs.txt"), encoding="utf-8") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                name, unit, reads, description = line.split(None, 3)
+                declared[name] = Declared(name, int(unit, 16), reads, description.strip())
+    return declared
+
+
+REGISTRY = registry()
 
 
 def lines(*texts):
@@ -94,14 +117,15 @@ def source_line(path, statement):
 
 
 class Program:
-    """A program: `name` (its folder too), `unit`, whether it `reads` its
-    input and reads `numbers` there (so that a token that is no number stops
-    it with 106), its `reference` dialogue: the answer lines a user types,
-    taking it through its main paths to its end, and the kinds of `answers`
-    one cycle of its dialogue asks for ("number", "numbers" on one line,
-    "letter", "sequence"), in order; for a reading program its `cycle`, the
-    answer lines of one cycle that bring it back to that cycle's first
-    question, and its `ending`, the answer lines that end it from there.
+    """A program: `name` (its folder too), and from the registry its `unit`,
+    whether it `reads` its input and reads `numbers` there (so that a token
+    that is no number stops it with 106); its `reference` dialogue: the
+    answer lines a user types, taking it through its main paths to its end,
+    and the kinds of `answers` one cycle of its dialogue asks for ("number",
+    "numbers" on one line, "letter", "sequence"), in order; for a reading
+    program its `cycle`, the answer lines of one cycle that bring it back to
+    that cycle's first question, and its `ending`, the answer lines that end
+    it from there.
     Its `dialogues()` are reference dialogues statement by statement: the
     first long enough for a file or pipe to need more than one 128-byte
     request, and for a reading program one that runs into the end of input."""
@@ -113,6 +137,15 @@ class Program:
     answers = ()
     cycle = ()
     ending = ()
+
+    def __init_subclass__(cls):
+        # A program of the registry takes its facts from there; a test's own
+        # program (built by a test, outside the registry) names its own.
+        declared = REGISTRY.get(cls.name)
+        if declared:
+            cls.unit = declared.unit
+            cls.reads = declared.reads in ("text", "numbers")
+            cls.numbers = declared.reads == "numbers"
 
     @classmethod
     def source(cls):
@@ -153,8 +186,6 @@ class Program:
 
 class MIRRORWORD(Program):
     name = "mirrorword"
-    unit = 0x0002
-    reads = True
     answers = ("sequence", "letter")
     reference = ("abba", "y", "abc", "y", "", "y", "abcdefghijklmnopqrstuvwxyz", "y", "x", "n")
     cycle, ending = ("abba", "y"), ("abba", "n")
@@ -208,8 +239,6 @@ class MIRRORWORD(Program):
 
 class ODDSQUARE(Program):
     name = "oddsquare"
-    unit = 0x0003
-    reads = numbers = True
     answers = ("number",)
     reference = ("", "4", "65539", "3 7")
     cycle, ending = ("4",), ("9",)  # an even side is refused and asked again
@@ -294,8 +323,6 @@ class ODDSQUARE(Program):
 
 class DIGISORT(Program):
     name = "digisort"
-    unit = 0x0004
-    reads = numbers = True
     answers = ("numbers", "letter")
     reference = ("30 10 20", "y", "", "N", "99 5", "y",
                  "12 34 56 78 90 11 22 33 44 55 66 77 88 99 10 20 30 40 50 60 70",
@@ -369,8 +396,6 @@ class DIGISORT(Program):
 
 class FRACTCALC(Program):
     name = "fractcalc"
-    unit = 0x0005
-    reads = numbers = True
     answers = ("number",) * 4 + ("letter", "letter")
     reference = ("1", "2", "1", "3", "+", "X", "1", "0", "1", "2", "+", "", "",
                  "200", "300", "200", "300", "/", "x")
@@ -438,7 +463,6 @@ class FRACTCALC(Program):
 
 class CUBESUM(Program):
     name = "cubesum"
-    unit = 0x0006
 
     # The 24 lines of a complete run, in order.
     TEXTS = (

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The scripted platform: deliveries from the script, writes into the record.
+// Its reads are what the layer's refill sees: no end that stays, no line-end
+// translation.
 #include "scripted_platform.h"
 
 #include <cstring>
@@ -10,6 +12,7 @@ RECORD CURRENTRECORD;
 size_t NEXTDELIVERY;
 size_t NEXTWRITE;
 const PLATFORM* REALPLATFORM; // the table in use before the script
+const PLATFORMEVENTS* EVENTS;  // the layer's, from ARMEVENTS on
 
 struct REQUESTLIMITREACHED {};
 
@@ -38,7 +41,7 @@ int32_t SCRIPTEDREAD(uint16_t, uint8_t* into, uint16_t max)
         return 0;
     const DELIVERY& delivery = CURRENTSCRIPT.DELIVERIES[NEXTDELIVERY++];
     if (delivery.BREAK)
-        BREAKKEY();
+        EVENTS->BREAKKEY();
     if (delivery.FAILURE != 0)
         return -delivery.FAILURE;
     size_t count = delivery.BYTES.size() < max ? delivery.BYTES.size() : max;
@@ -61,7 +64,7 @@ int32_t SCRIPTEDWRITE(uint16_t, const uint8_t* from, uint16_t count)
                                       taken > 0 ? static_cast<size_t>(taken) : 0);
     if (CURRENTSCRIPT.BREAKATWRITE > 0 &&
         CURRENTRECORD.WRITES.size() == static_cast<size_t>(CURRENTSCRIPT.BREAKATWRITE))
-        BREAKKEY();
+        EVENTS->BREAKKEY();
     return taken;
 }
 
@@ -71,8 +74,9 @@ bool SCRIPTEDISTERMINAL(uint16_t)
     return CURRENTSCRIPT.TERMINAL;
 }
 
-void SCRIPTEDARM()
+void SCRIPTEDARM(const PLATFORMEVENTS& events)
 {
+    EVENTS = &events;
     CURRENTRECORD.ARMED = true;
 }
 

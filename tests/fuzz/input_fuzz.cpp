@@ -87,7 +87,7 @@ const PLATFORM FUZZPLATFORM = {
     FUZZREAD,
     [](uint16_t, const uint8_t*, uint16_t count) { return int32_t{count}; },
     [](uint16_t) { return false; },
-    [] {},
+    [](const PLATFORMEVENTS&) {},
     [] {},
     FUZZEXIT,
 };

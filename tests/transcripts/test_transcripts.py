@@ -30,12 +30,13 @@ class Transcripts(unittest.TestCase):
                 self.assertFalse(failures, "\n".join(failures))
 
     def test_unit_is_the_builds(self):
-        # The build gives the program its unit; the expected reports use ours.
+        # The build and the tests each read the unit from programs.txt; the
+        # expected reports use ours, so the two readings must agree.
         self.assertEqual(self.program.unit, int(os.environ["ARITHMEUM_UNIT"], 16))
 
     def test_reading_is_the_builds(self):
-        # The build declares what the program reads; the tests' choice of
-        # fault and stress cases goes by ours.
+        # The build's choice of fault and stress cases and the tests' go by
+        # what each reads in programs.txt for the program.
         ours = "NUMBERS" if self.program.numbers else "READS" if self.program.reads else ""
         self.assertEqual(ours, os.environ["ARITHMEUM_READS"])
 

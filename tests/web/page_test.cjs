@@ -21,6 +21,8 @@ const expected = JSON.parse(execFileSync("python3", ["-m", "tests.web.dialogues"
     { cwd: path.join(__dirname, "..", "..") }));
 const PROGRAMS = expected.programs;
 assert.ok(subject === "page" || PROGRAMS.includes(subject), `no program or page named ${subject}`);
+assert.ok(subject === "page" || expected.dialogues.some((d) => d.program === subject),
+    `tests/web/dialogues.py has no dialogue for ${subject}`);
 const BUDGET = { bytes: 1000 * 1000, firstPromptMs: 100, answerMs: 50 };
 
 let server;

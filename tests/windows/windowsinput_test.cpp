@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The Windows platform's input rules over a scripted raw reader: line ends,
-// the Ctrl-Z line of a console, the ends of input and their staying.
+// The read requests of Windows standard input over a scripted raw reader:
+// the Windows platform's ends of input (the Ctrl-Z line of a console) under
+// the layer's rules for its table (line ends, the end that stays).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "layer.h"
+#include "platform.h"
 #include "windowsinput.h"
 
 namespace {
@@ -40,6 +43,7 @@ std::ostream& operator<<(std::ostream& out, const CASE& c)
 
 const std::vector<RAW>* SCRIPT;
 size_t NEXTRAW;
+STDINSTATE STDIN;
 
 RAWDELIVERY SCRIPTEDRAW(uint8_t* into, uint16_t max)
 {
@@ -54,6 +58,31 @@ RAWDELIVERY SCRIPTEDRAW(uint8_t* into, uint16_t max)
     std::memcpy(into, raw.BYTES.data(), raw.BYTES.size());
     return {static_cast<int32_t>(raw.BYTES.size()), raw.ENDED};
 }
+
+// The platform's read: a scripted raw request, told to the layer as the
+// Windows platform tells it.
+int32_t WINDOWSREAD(uint16_t, uint8_t* into, uint16_t max)
+{
+    return WINDOWSDELIVERY(STDIN, SCRIPTEDRAW(into, max), into);
+}
+
+// The Windows table (the one in use as the binary starts) with that read:
+// the layer applies the rules the table names.
+PLATFORM SCRIPTEDWINDOWS()
+{
+    PLATFORM table = *PLATFORMINUSE;
+    table.READ = WINDOWSREAD;
+    return table;
+}
+
+const PLATFORM WINDOWSREADS = SCRIPTEDWINDOWS();
+
+// The table in use for one case; the one before it is put back after it.
+struct TABLEINPLACE {
+    const PLATFORM* PREVIOUS = PLATFORMINUSE;
+    explicit TABLEINPLACE(const PLATFORM& table) { PLATFORMINUSE = &table; }
+    ~TABLEINPLACE() { PLATFORMINUSE = PREVIOUS; }
+};
 
 const std::string CTRLZ = "\x1a";
 const WANT END = {"", 0};
@@ -90,12 +119,14 @@ TEST_P(WINDOWSINPUT, RequestsGiveTheirBytes)
     const CASE& c = GetParam();
     SCRIPT = &c.RAWS;
     NEXTRAW = 0;
-    STDINSTATE state = {};
-    state.CONSOLE = c.CONSOLE;
+    STDIN = {};
+    STDIN.CONSOLE = c.CONSOLE;
+    TABLEINPLACE table(WINDOWSREADS);
+    RESETREADREQUESTS();
     for (size_t i = 0; i < c.WANTS.size(); ++i) {
         uint8_t into[128];
         std::memset(into, 0xEE, sizeof into);
-        int32_t got = READSTDIN(state, SCRIPTEDRAW, into, c.MAX);
+        int32_t got = READREQUEST(0, into, c.MAX);
         const WANT& want = c.WANTS[i];
         if (want.BYTES.empty()) {
             EXPECT_EQ(got, want.CODE) << "request " << i;

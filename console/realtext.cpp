@@ -3,8 +3,7 @@
 // REAL operations themselves, rounded to the decimals, then spelled out.
 #include <cstdint>
 
-#include "console.h"
-#include "field.h"
+#include "real.h"
 #include "realformat.h"
 
 namespace {
@@ -112,11 +111,4 @@ uint16_t FIXEDTEXT(REAL r, int16_t decimals, uint8_t text[52])
         }
     }
     return length;
-}
-
-void WRITEFIXED(TEXT& file, REAL r, int16_t width, int16_t decimals)
-{
-    uint8_t text[52];
-    uint16_t length = FIXEDTEXT(r, decimals, text);
-    WRITEFIELD(file, text, length, width);
 }

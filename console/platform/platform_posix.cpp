@@ -8,7 +8,6 @@
 #include <csignal>
 #include <unistd.h>
 
-#include "lineends.h"
 #include "platform.h"
 
 static volatile sig_atomic_t BREAKPENDING;
@@ -18,9 +17,7 @@ static bool BREAKARMED;
 static struct sigaction PREVIOUSINT;
 static sigset_t PREVIOUSMASK;
 static struct sigaction PREVIOUSFPE;
-
-static LINEENDS STDINLINES;
-static bool STDINENDED; // once nothing came, nothing ever comes again
+static const PLATFORMEVENTS* EVENTS; // the layer's, from ARMEVENTS on
 
 // Device failures are no question to the user: 150 plus the error number;
 // every other failure passes its error number on.
@@ -35,7 +32,7 @@ static void TAKEPENDINGBREAK()
 {
     if (BREAKPENDING) {
         BREAKPENDING = 0;
-        BREAKKEY(); // returns only while the program is already ending
+        EVENTS->BREAKKEY(); // returns only while the program is already ending
     }
 }
 
@@ -59,21 +56,11 @@ static ssize_t READUNLESSBREAK(int stream, uint8_t* into, size_t count)
 
 static int32_t POSIXREAD(uint16_t stream, uint8_t* into, uint16_t max)
 {
-    if (STDINLINES.HELDCOUNT > 0)
-        return DELIVERHELD(STDINLINES, into, max);
-    if (STDINENDED)
-        return 0;
-    uint8_t raw[128];
-    uint16_t ask = max < sizeof raw ? max : sizeof raw;
     for (;;) {
         TAKEPENDINGBREAK();
-        ssize_t got = READUNLESSBREAK(stream, raw, ask);
-        if (got > 0)
-            return TRANSLATELINEENDS(STDINLINES, raw, static_cast<uint16_t>(got), into, ask);
-        if (got == 0) {
-            STDINENDED = true;
-            return 0;
-        }
+        ssize_t got = READUNLESSBREAK(stream, into, max);
+        if (got >= 0)
+            return static_cast<int32_t>(got);
         if (errno != EINTR)
             return FAILURE(errno);
     }
@@ -110,11 +97,12 @@ static void ONBREAK(int)
 static void ONDIVISIONTRAP(int, siginfo_t* info, void*)
 {
     auto address = reinterpret_cast<uintptr_t>(info->si_addr);
-    DIVISIONTRAP({static_cast<uint16_t>(address >> 16), static_cast<uint16_t>(address)});
+    EVENTS->DIVISIONTRAP({static_cast<uint16_t>(address >> 16), static_cast<uint16_t>(address)});
 }
 
-static void POSIXARMEVENTS()
+static void POSIXARMEVENTS(const PLATFORMEVENTS& events)
 {
+    EVENTS = &events;
     struct sigaction action = {};
     sigemptyset(&action.sa_mask);
 
@@ -160,7 +148,8 @@ static void POSIXEXIT(uint8_t status)
     _exit(status);
 }
 
-const PLATFORM POSIXPLATFORM = {
+static const PLATFORM POSIXPLATFORM = {
     POSIXREAD, POSIXWRITE, POSIXISTERMINAL, POSIXARMEVENTS, POSIXRESTOREEVENTS, POSIXEXIT,
+    true, true, // Ctrl-D at a terminal ends the input for good; lines end with LF
 };
 const PLATFORM* PLATFORMINUSE = &POSIXPLATFORM;

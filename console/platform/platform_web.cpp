@@ -27,19 +27,15 @@ EM_JS(void, SHOWBYTES, (const uint8_t* from, uint16_t count), {
     Module.page.write(HEAPU8.slice(from, from + count));
 });
 
-static bool STDINENDED; // once nothing came, nothing ever comes again
+static const PLATFORMEVENTS* EVENTS; // the layer's, from ARMEVENTS on
 
 static int32_t WEBREAD(uint16_t, uint8_t* into, uint16_t max)
 {
-    if (STDINENDED)
-        return 0;
     int32_t got = WAITFORLINE(into, max);
     if (got == BREAKANSWER) {
-        BREAKKEY(); // returns only while the program is already ending
+        EVENTS->BREAKKEY(); // returns only while the program is already ending
         return 0;
     }
-    if (got == 0)
-        STDINENDED = true;
     return got;
 }
 
@@ -58,8 +54,12 @@ static bool WEBISTERMINAL(uint16_t)
 
 // The break key reaches the program only as the answer to a read, and the
 // layer's checked division stops the program before WebAssembly's own trap
-// could (DIVISIONTRAP has no caller here), so there is nothing to take over.
-static void WEBARMEVENTS() {}
+// could (no division trap is reported here), so there is nothing to take
+// over: the events are only kept for the read.
+static void WEBARMEVENTS(const PLATFORMEVENTS& events)
+{
+    EVENTS = &events;
+}
 static void WEBRESTOREEVENTS() {}
 
 // Ends the run; the module tells the page the status through its onExit.
@@ -68,7 +68,8 @@ static void WEBEXIT(uint8_t status)
     _exit(status);
 }
 
-const PLATFORM WEBPLATFORM = {
+static const PLATFORM WEBPLATFORM = {
     WEBREAD, WEBWRITE, WEBISTERMINAL, WEBARMEVENTS, WEBRESTOREEVENTS, WEBEXIT,
+    true, false, // the page's Ctrl-D ends the input for good; it ends lines with CR LF
 };
 const PLATFORM* PLATFORMINUSE = &WEBPLATFORM;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Stopping the program with a run-time error: below everything else in the
-// layer, so that REAL and the checked division can stop without looking up.
+// Stopping the program with a run-time error: below the layer's operations,
+// so that REAL and the checked division can stop without looking up.
 #pragma once
 #include <cstdint>
 

@@ -31,6 +31,7 @@ static UINT PREVIOUSERRORMODE;
 static bool BREAKARMED;
 static STDINSTATE STDIN;
 static bool STDINCHECKED;
+static const PLATFORMEVENTS* EVENTS; // the layer's, from ARMEVENTS on
 
 static HANDLE HANDLEOF(uint16_t stream)
 {
@@ -48,7 +49,7 @@ static bool ISCONSOLE(HANDLE handle)
 static void TAKEPENDINGBREAK()
 {
     if (InterlockedExchange(&BREAKPENDING, 0) != 0)
-        BREAKKEY();
+        EVENTS->BREAKKEY();
 }
 
 static BOOL WINAPI ONBREAK(DWORD event)
@@ -58,7 +59,7 @@ static BOOL WINAPI ONBREAK(DWORD event)
     InterlockedExchange(&BREAKPENDING, 1);
     SetEvent(BREAKARRIVED);
     if (InterlockedCompareExchange(&MAINTHREAD, TAKENOVER, READING) == READING)
-        BREAKKEY(); // the main thread waits in a read and will not touch the layer;
+        EVENTS->BREAKKEY(); // the main thread waits in a read and will not touch the layer;
                     // no write-out is under way, so the layer holds nothing: this ends
     return TRUE;
 }
@@ -107,7 +108,7 @@ static int32_t WINDOWSREAD(uint16_t, uint8_t* into, uint16_t max)
         STDINCHECKED = true;
     }
     TAKEPENDINGBREAK();
-    return READSTDIN(STDIN, RAWREAD, into, max);
+    return WINDOWSDELIVERY(STDIN, RAWREAD(into, max), into);
 }
 
 // A write that the break key comes during is finished first, so no byte
@@ -135,11 +136,13 @@ static LONG CALLBACK ONDIVISIONTRAP(EXCEPTION_POINTERS* fault)
     if (code != EXCEPTION_INT_DIVIDE_BY_ZERO && code != EXCEPTION_INT_OVERFLOW)
         return EXCEPTION_CONTINUE_SEARCH;
     auto address = reinterpret_cast<uintptr_t>(fault->ExceptionRecord->ExceptionAddress);
-    DIVISIONTRAP({static_cast<uint16_t>(address >> 16), static_cast<uint16_t>(address)});
+    EVENTS->DIVISIONTRAP({static_cast<uint16_t>(address >> 16), static_cast<uint16_t>(address)});
+    __builtin_trap(); // the division trap's stop never returns
 }
 
-static void WINDOWSARMEVENTS()
+static void WINDOWSARMEVENTS(const PLATFORMEVENTS& events)
 {
+    EVENTS = &events;
     // A device failure fails the request instead of asking the user.
     PREVIOUSERRORMODE = SetErrorMode(SEM_FAILCRITICALERRORS);
     if (BREAKARRIVED == nullptr)
@@ -162,7 +165,8 @@ static void WINDOWSEXIT(uint8_t status)
     ExitProcess(status);
 }
 
-const PLATFORM WINDOWSPLATFORM = {
+static const PLATFORM WINDOWSPLATFORM = {
     WINDOWSREAD, WINDOWSWRITE, WINDOWSISTERMINAL, WINDOWSARMEVENTS, WINDOWSRESTOREEVENTS, WINDOWSEXIT,
+    true, true, // an end of input stays; files made on Unix end their lines with LF
 };
 const PLATFORM* PLATFORMINUSE = &WINDOWSPLATFORM;

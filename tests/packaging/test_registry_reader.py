@@ -1,0 +1,78 @@
+# SPDX-License-Identifier: MIT
+"""The build's reader of the registry (cmake/programs.cmake), configured in
+a throw-away project on registries of its own: a good one gives the lists
+the build loops over, each fact as written; a bad line, unit or reads word,
+or a unit given twice, stops the configure with a message that names it."""
+
+import os
+import subprocess
+import tempfile
+import unittest
+
+from tests.programs import ROOT
+
+PROJECT = """cmake_minimum_required(VERSION 3.25)
+project(reader NONE)
+set(ARITHMEUM_REGISTRY ${CMAKE_CURRENT_SOURCE_DIR}/programs.txt)
+include(%s/cmake/programs.cmake)
+foreach(list PROGRAMS READING_PROGRAMS NUMBER_PROGRAMS)
+  message(STATUS "${list}=${ARITHMEUM_${list}}")
+endforeach()
+foreach(program ${ARITHMEUM_PROGRAMS})
+  message(STATUS "${program}=${ARITHMEUM_UNIT_${program}}|${ARITHMEUM_DESCRIPTION_${program}}")
+endforeach()
+"""
+
+GOOD = ("# a comment, then the three kinds of reading\n"
+        "first   0x0102  text     says, of a line, something\n"
+        "second  0x00AB  numbers  adds two numbers, then stops\n"
+        "third   0x0003  nothing  writes a list\n")
+
+# (case, registry, what the configure says: STATUS lines, or the error)
+CASES = [
+    ("three programs", GOOD,
+     ["PROGRAMS=first;second;third", "READING_PROGRAMS=first;second", "NUMBER_PROGRAMS=second",
+      "first=0x0102|says, of a line, something", "second=0x00AB|adds two numbers, then stops",
+      "third=0x0003|writes a list"]),
+    ("unit of three digits", "first 0x012 text says\n",
+     ["the unit must be four hexadecimal digits after 0x, not '0x012'"]),
+    ("unit in lower case", "first 0x00ab text says\n",
+     ["the unit must be four hexadecimal digits after 0x, not '0x00ab'"]),
+    ("unit given twice", GOOD + "fourth 0x0003 text says\n",
+     ["program fourth: unit 0x0003 is already third's"]),
+    ("unknown reads word", "first 0x0002 lines says\n", ["is not NAME UNIT nothing|text|numbers DESCRIPTION"]),
+    ("no description", "first 0x0002 text\n", ["is not NAME UNIT nothing|text|numbers DESCRIPTION"]),
+]
+
+
+def configure(registry):
+    """Status of a configure of the project on `registry`, its STATUS lines
+    and its error text with the line breaks taken out."""
+    with tempfile.TemporaryDirectory() as work:
+        with open(os.path.join(work, "CMakeLists.txt"), "w", encoding="utf-8") as f:
+            f.write(PROJECT % ROOT)
+        with open(os.path.join(work, "programs.txt"), "w", encoding="utf-8") as f:
+            f.write(registry)
+        done = subprocess.run(["cmake", "-S", work, "-B", os.path.join(work, "build")],
+                              capture_output=True, text=True, timeout=60)
+    status_lines = [line[3:] for line in done.stdout.split("\n") if line.startswith("-- ")]
+    return done.returncode, status_lines, " ".join(done.stderr.split())
+
+
+class RegistryReader(unittest.TestCase):
+    def test_cases(self):
+        for name, registry, said in CASES:
+            with self.subTest(name):
+                status, status_lines, errors = configure(registry)
+                if registry == GOOD:
+                    self.assertEqual(status, 0, errors)
+                    for line in said:
+                        self.assertIn(line, status_lines)
+                else:
+                    self.assertNotEqual(status, 0, status_lines)
+                    for text in said:
+                        self.assertIn(text, errors)
+
+
+if __name__ == "__main__":
+    unittest.main()
