@@ -3,28 +3,22 @@
 // report line, the break key and the checked division.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "console.h"
+#include "report_line.h"
 #include "scripted_platform.h"
 
 namespace {
 
 int REPORTLINE; // the source line a routine below stops at
 
-std::string REPORTFOR(unsigned code, unsigned line)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "Runtime error %03u at FFFF:%04X.\r\n", code, line);
-    return text;
-}
-
 // The report goes out one byte per request, after everything buffered.
 void EXPECTREPORTLAST(const RUN& run, const std::string& before, unsigned code)
 {
-    std::string report = REPORTFOR(code, static_cast<unsigned>(REPORTLINE));
+    std::string report = REPORTTEXT(static_cast<int>(code), CONSOLE_UNIT, static_cast<unsigned>(REPORTLINE));
     EXPECT_EQ(run.RECORDED.ALLWRITTEN(), before + report);
     ASSERT_GE(run.RECORDED.WRITES.size(), report.size());
     for (size_t i = run.RECORDED.WRITES.size() - report.size(); i < run.RECORDED.WRITES.size(); ++i)
@@ -161,8 +155,7 @@ TEST_P(HELDBREAK, StatementIsHandedOverWholeThenTheProgramEnds)
     EXPECT_FALSE(run.RECORDED.ARMED);
 }
 
-INSTANTIATE_TEST_SUITE_P(FRAME, HELDBREAK, ::testing::ValuesIn(HELDBREAKCASES),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(FRAME, HELDBREAK, ::testing::ValuesIn(HELDBREAKCASES), CASENAME());
 
 struct DIVISIONCASE {
     const char* NAME;
@@ -204,7 +197,6 @@ TEST_P(DIVISION, QuotientRemainderOrCode200)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FRAME, DIVISION, ::testing::ValuesIn(DIVISIONS),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(FRAME, DIVISION, ::testing::ValuesIn(DIVISIONS), CASENAME());
 
 } // namespace

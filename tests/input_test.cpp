@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "console.h"
 #include "layer.h"
 #include "scripted_platform.h"
@@ -34,9 +35,6 @@ protected:
     }
     std::unique_ptr<SCRIPTEDPLATFORM> platform;
 };
-
-// Test names from the cases' own names; listings show a case by its name.
-const auto NAMEOF = [](const auto& info) { return std::string(info.param.NAME); };
 
 // One READINT on one delivery.
 struct TOKENCASE {
@@ -96,7 +94,7 @@ TEST_P(TOKENS, ValueOrCode106AndTheByteAfterStays)
     EXPECT_EQ(reads(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(READINT, TOKENS, ::testing::ValuesIn(TOKENCASES()), NAMEOF);
+INSTANTIATE_TEST_SUITE_P(READINT, TOKENS, ::testing::ValuesIn(TOKENCASES()), CASENAME());
 
 // A run of operations on scripted deliveries. OPS: I READINT, C READCHAR,
 // U READCHARACTER, S SKIPLINE, A ATLINEEND, E INPUTENDED, T TOKENFOUND,
@@ -219,7 +217,7 @@ TEST_P(SEQUENCES, ResultsAndReadRequests)
     EXPECT_EQ(INOUTRES, c.CODE);
 }
 
-INSTANTIATE_TEST_SUITE_P(INPUT, SEQUENCES, ::testing::ValuesIn(SEQUENCECASES()), NAMEOF);
+INSTANTIATE_TEST_SUITE_P(INPUT, SEQUENCES, ::testing::ValuesIn(SEQUENCECASES()), CASENAME());
 
 // Each operation's neutral result, consuming and reading nothing.
 struct NEUTRALCASE {
@@ -263,7 +261,7 @@ TEST_P(NEUTRAL, Code104WhenNotOpenForInput)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(INPUT, NEUTRAL, ::testing::ValuesIn(NEUTRALCASES), NAMEOF);
+INSTANTIATE_TEST_SUITE_P(INPUT, NEUTRAL, ::testing::ValuesIn(NEUTRALCASES), CASENAME());
 
 TEST_F(INPUTTEST, OpeningReadsNothingAndClosingDropsTheBuffer)
 {

@@ -13,13 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "layer.h"
 #include "lineends.h"
 
 namespace {
-
-// Test names from the cases' own names; listings show a case by its name.
-const auto NAMEOF = [](const auto& info) { return std::string(info.param.NAME); };
 
 std::string CRLFS(int count)
 {
@@ -68,7 +66,7 @@ TEST_P(TRANSLATION, DeliversTheCrLfForm)
     EXPECT_EQ(delivered, GetParam().DELIVERED);
 }
 
-INSTANTIATE_TEST_SUITE_P(LINEENDS, TRANSLATION, ::testing::ValuesIn(TRANSLATIONCASES), NAMEOF);
+INSTANTIATE_TEST_SUITE_P(LINEENDS, TRANSLATION, ::testing::ValuesIn(TRANSLATIONCASES), CASENAME());
 
 // A delivery that grows past 128 keeps the rest for the next request.
 TEST(LINEENDS, FullDeliveryOfLfsLosesNothing)
@@ -235,6 +233,6 @@ TEST_P(ADAPTER, OnARealPipe)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
 }
 
-INSTANTIATE_TEST_SUITE_P(POSIXREAD, ADAPTER, ::testing::ValuesIn(ADAPTERCASES()), NAMEOF);
+INSTANTIATE_TEST_SUITE_P(POSIXREAD, ADAPTER, ::testing::ValuesIn(ADAPTERCASES()), CASENAME());
 
 } // namespace

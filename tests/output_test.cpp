@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "console.h"
 #include "layer.h"
 #include "scripted_platform.h"
@@ -72,8 +73,7 @@ TEST_P(FIELDS, WritesExactText)
     EXPECT_EQ(INOUTRES, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(OUTPUT, FIELDS, ::testing::ValuesIn(FIELDCASES),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(OUTPUT, FIELDS, ::testing::ValuesIn(FIELDCASES), CASENAME());
 
 TEST_F(OUTPUTTEST, FileGetsWholeBlocksAndTheRestAtClosing)
 {
@@ -175,8 +175,7 @@ TEST_P(TERMINALSHORT, RestIsHandedOverUntilTakenOrFailed)
     EXPECT_EQ(record().WRITES.size(), GetParam().WRITES.size()); // nothing repeated at closing
 }
 
-INSTANTIATE_TEST_SUITE_P(OUTPUT, TERMINALSHORT, ::testing::ValuesIn(TERMINALSHORTCASES),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(OUTPUT, TERMINALSHORT, ::testing::ValuesIn(TERMINALSHORTCASES), CASENAME());
 
 TEST_F(OUTPUTTEST, FullBufferOnATerminalTakingFewBytesIsWrittenWhole)
 {

@@ -3,13 +3,14 @@
 dialogue and the texts the tests compare its output with; its unit in the
 report's location and what it reads come from the registry, programs.txt.
 
-Every test module reads a program from here; a test run by CTest finds the
-program it is about, and the binary to run, with `under_test()`.
+Every test module reads a program from here; tests/under_test.py binds a
+test to the programs it is about, and finds their binaries.
 """
 
 import dataclasses
 import os
-import shutil
+
+from tests import report_line
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -164,12 +165,12 @@ class Program:
     @classmethod
     def report(cls, code, statement):
         """The report line for a stop at the only source line holding `statement`."""
-        return f"Runtime error {code:03d} at {cls.unit:04X}:{source_line(cls.source(), statement):04X}.\r\n".encode()
+        return report_line.report(code, cls.unit, source_line(cls.source(), statement))
 
     @classmethod
     def any_report(cls, code):
         """The report line for a stop at any line: "????" for the line."""
-        return f"Runtime error {code:03} at {cls.unit:04X}:????.\r\n".encode("latin-1")
+        return report_line.report(code, cls.unit)
 
     @classmethod
     def dialogues(cls):
@@ -497,16 +498,3 @@ class CUBESUM(Program):
 
 PROGRAMS = {program.name: program for program in (MIRRORWORD, ODDSQUARE, DIGISORT, FRACTCALC, CUBESUM)}
 
-
-def under_test():
-    """The program a test run is about and the binary to run: CTest names
-    them in ARITHMEUM_PROGRAM and ARITHMEUM_BINARY."""
-    return PROGRAMS[os.environ["ARITHMEUM_PROGRAM"]], os.environ["ARITHMEUM_BINARY"]
-
-
-def built():
-    """Every program's binary in the build under test, by name (None where
-    there is none): CTest names the folders that hold them in
-    ARITHMEUM_PROGRAM_PATH, joined as PATH joins folders."""
-    path = os.environ["ARITHMEUM_PROGRAM_PATH"]
-    return {name: shutil.which(name, path=path) for name in PROGRAMS}

@@ -10,10 +10,12 @@
 #include <random>
 #include <string>
 
+#include "case_name.h"
 #include "console.h"
 #include "layer.h"
 #include "real.h"
 #include "realformat.h"
+#include "report_line.h"
 #include "scripted_platform.h"
 
 namespace {
@@ -116,8 +118,7 @@ const PATTERNCASE PATTERNCASES[] = {
     {"TimesTenOfZero", [] { return REALTIMESTEN(INTTOREAL(0)); }, MAKEREAL(0, 0)},
 };
 
-INSTANTIATE_TEST_SUITE_P(REAL, PATTERN, ::testing::ValuesIn(PATTERNCASES),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(REAL, PATTERN, ::testing::ValuesIn(PATTERNCASES), CASENAME());
 
 // ---- Comparisons --------------------------------------------------------
 
@@ -153,8 +154,7 @@ const COMPARECASE COMPARECASES[] = {
     {"LastBitCounts", [] { return ONEPLUSULP; }, [] { return INTTOREAL(1); }, 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(REAL, COMPARE, ::testing::ValuesIn(COMPARECASES),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(REAL, COMPARE, ::testing::ValuesIn(COMPARECASES), CASENAME());
 
 // oddsquare asks whether a quotient is one of the constants 1 to 8.
 TEST(REALCOMPARE, SevenThirdsEqualsNoConstant)
@@ -220,8 +220,7 @@ const FIXEDCASE FIXEDCASES[] = {
      "-170141183460000000000000000000000000000.00000000000"},
 };
 
-INSTANTIATE_TEST_SUITE_P(REAL, FIXED, ::testing::ValuesIn(FIXEDCASES),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(REAL, FIXED, ::testing::ValuesIn(FIXEDCASES), CASENAME());
 
 TEST(WRITEFIXED, WritesNothingWhileAResultIsPending)
 {
@@ -342,8 +341,7 @@ const ROUNDINGCASE ROUNDINGCASES[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(REAL, ROUNDING, ::testing::ValuesIn(ROUNDINGCASES),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(REAL, ROUNDING, ::testing::ValuesIn(ROUNDINGCASES), CASENAME());
 
 // ---- Powers of ten ---------------------------------------------------------
 
@@ -403,7 +401,7 @@ TEST_P(POWER, IsTheTableFormNotAlwaysTheNearest)
     EXPECT_EQ(apart, offbyone ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(REAL, POWER, ::testing::Range(0, 39));
+INSTANTIATE_TEST_SUITE_P(REAL, POWER, ::testing::Range(0, 39), CASENAME());
 
 // ---- Stops ----------------------------------------------------------------
 
@@ -423,10 +421,8 @@ TEST_P(STOP, ReportsAtTheCaller)
     RUN run = RUNSCRIPTED(GetParam().ROUTINE, {});
     EXPECT_EQ(run.STATUS, GetParam().CODE);
     LOCATION here = LOCATIONOF(WHERE(CONSOLE_UNIT));
-    char report[40];
-    std::snprintf(report, sizeof report, "Runtime error %03d at %04X:%04X.\r\n", GetParam().CODE,
-                  here.UNIT, static_cast<unsigned>(STOPLINE));
-    EXPECT_EQ(run.RECORDED.ALLWRITTEN(), report);
+    EXPECT_EQ(run.RECORDED.ALLWRITTEN(),
+              REPORTTEXT(GetParam().CODE, here.UNIT, static_cast<unsigned>(STOPLINE)));
 }
 
 const STOPCASE STOPCASES[] = {
@@ -440,7 +436,6 @@ const STOPCASE STOPCASES[] = {
      [] { STARTUP(); STOPLINE = __LINE__; REALDIVIDE(LARGEST, QUOTIENT(1, 2)); }, 205},
 };
 
-INSTANTIATE_TEST_SUITE_P(REAL, STOP, ::testing::ValuesIn(STOPCASES),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(REAL, STOP, ::testing::ValuesIn(STOPCASES), CASENAME());
 
 } // namespace

@@ -1,20 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The run-time error report line as the tests look for it.
+// The run-time error report line as the tests write and look for it.
 #include "report_line.h"
 
 #include <cstdio>
 
-std::string REPORTSTART(int code, uint16_t unit)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "Runtime error %03d at %04X:", code, unit);
-    return text;
-}
+namespace {
 
-// "Runtime error NNN at XXXX:XXXX." CR LF: 33 bytes, digits and upper-case hex.
-static bool ISREPORT(const std::string& line)
+const std::string WORDS = "Runtime error";
+// Digits and upper-case hexadecimal where the form has d and h.
+const std::string FORM = WORDS + " ddd at hhhh:hhhh.\r\n";
+
+bool ISREPORT(const std::string& line)
 {
-    static const std::string FORM = "Runtime error ddd at hhhh:hhhh.\r\n";
     if (line.size() != FORM.size())
         return false;
     for (size_t i = 0; i < FORM.size(); ++i) {
@@ -28,11 +25,32 @@ static bool ISREPORT(const std::string& line)
     return true;
 }
 
+} // namespace
+
+std::string REPORTSTART(int code, uint16_t unit)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, " %03d at %04X:", code, unit);
+    return WORDS + text;
+}
+
+std::string REPORTTEXT(int code, uint16_t unit, unsigned line)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04X.\r\n", line);
+    return REPORTSTART(code, unit) + text;
+}
+
+bool MENTIONSREPORT(const std::string& all)
+{
+    return all.find(WORDS) != std::string::npos;
+}
+
 bool SPLITREPORT(const std::string& all, std::string& before, std::string& report)
 {
-    if (all.size() < 33 || !ISREPORT(all.substr(all.size() - 33)))
+    if (all.size() < FORM.size() || !ISREPORT(all.substr(all.size() - FORM.size())))
         return false;
-    before = all.substr(0, all.size() - 33);
-    report = all.substr(all.size() - 33);
-    return before.find("Runtime error") == std::string::npos;
+    before = all.substr(0, all.size() - FORM.size());
+    report = all.substr(all.size() - FORM.size());
+    return !MENTIONSREPORT(before);
 }

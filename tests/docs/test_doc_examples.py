@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 """Every example session of a document (the README, CONTRIBUTING.md or a
-manual page, named by CTest in ARITHMEUM_DOCUMENT) is what the real program
-of the build under test does. A session starts with "$ PROGRAM" and shows
-the screen as the user sees it; it may end with "$ echo $?" and the status.
+manual page that CTest names in ARITHMEUM_DOCUMENT, or else each of them)
+is what the real program of the build under test does. A session starts
+with "$ PROGRAM" and shows the screen as the user sees it; it may end with
+"$ echo $?" and the status.
 
 - "$ PROGRAM" runs the program on a pseudo-terminal with echo on. Each time
   the program waits for input, what it wrote since the last answer must be
@@ -27,10 +28,15 @@ import subprocess
 import time
 import unittest
 
-from tests.programs import PROGRAMS, built
+from tests import report_line
+from tests.programs import PROGRAMS
 from tests.terminal.pty_harness import Terminal
+from tests.under_test import build_dir, each, program_binaries
 
-REPORT = re.compile(rb"Runtime error \d{3} at [0-9A-F]{4}:[0-9A-F]{4}\.")
+
+def quoted_reports(text):
+    """The report lines a line of a document quotes, as text."""
+    return [found.group(0).decode() for found in report_line.QUOTED.finditer(text.encode())]
 
 
 class Session:
@@ -182,8 +188,10 @@ def run_pipe(session, binary, stdin):
 def check_session(session, binaries, manual):
     piped = re.fullmatch(r"printf '([^']*)' \| (\S+)", session.command)
     program = piped.group(2) if piped else session.command
-    if not binaries.get(program):
+    if program not in binaries:
         return [f"{session.where}: no program {program!r} to run"]
+    if not binaries[program]:
+        return [f"{session.where}: {program} is not built (cmake --build {build_dir()} --target {program})"]
     if piped:
         return run_pipe(session, binaries[program], printf_bytes(piped.group(1)))
     failures, typed = run_terminal(session, binaries[program])
@@ -195,12 +203,12 @@ def check_session(session, binaries, manual):
 
 def location_failures(path, text, sessions):
     """Reports and the sentences that read them agree with the sessions."""
-    shown = {r.decode() for s in sessions for line in s.lines for r in REPORT.findall(line.encode())}
+    shown = {r for s in sessions for line in s.lines for r in quoted_reports(line)}
     failures = []
     for number, line in enumerate(text.split("\n"), 1):
-        for report in REPORT.findall(line.encode()):
-            if report.decode() not in shown:
-                failures.append(f"{path}:{number}: {report.decode()!r} is shown by no session here; "
+        for report in quoted_reports(line):
+            if report not in shown:
+                failures.append(f"{path}:{number}: {report!r} is shown by no session here; "
                                 f"the sessions show {sorted(shown)}")
     locations = {r[-10:-1] for r in shown}
     reading = re.compile(r"([0-9A-F]{4}:([0-9A-F]{4}))\W+is line (\d+) \(hexadecimal ([0-9A-F]+)\)")
@@ -238,18 +246,19 @@ def unit_failures(path, text):
 
 class DocumentExamples(unittest.TestCase):
     def test_sessions_and_locations(self):
-        path = os.environ["ARITHMEUM_DOCUMENT"]
-        binaries = built()
-        sessions, text = sessions_of(path)
-        manual = not path.endswith(".md")
-        failures = [] if sessions else [f"{path}: no example session found"]
-        for session in sessions:
-            found = check_session(session, binaries, manual)
-            print(f"{'FAIL' if found else 'ok  '} {session.where}: $ {session.command}")
-            failures += found
-        failures += location_failures(path, text, sessions)
-        failures += unit_failures(path, text)
-        self.assertFalse(failures, "\n".join(failures))
+        binaries = program_binaries()
+        for path in each("DOCUMENT"):
+            with self.subTest(os.path.basename(path)):
+                sessions, text = sessions_of(path)
+                manual = not path.endswith(".md")
+                failures = [] if sessions else [f"{path}: no example session found"]
+                for session in sessions:
+                    found = check_session(session, binaries, manual)
+                    print(f"{'FAIL' if found else 'ok  '} {session.where}: $ {session.command}")
+                    failures += found
+                failures += location_failures(path, text, sessions)
+                failures += unit_failures(path, text)
+                self.assertFalse(failures, "\n".join(failures))
 
 
 if __name__ == "__main__":

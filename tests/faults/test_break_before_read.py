@@ -9,7 +9,7 @@ import os
 import subprocess
 import unittest
 
-from tests.programs import under_test
+from tests.under_test import ReadingProgramTest, program_tests
 
 COMMANDS = [
     "set pagination off",
@@ -23,15 +23,14 @@ COMMANDS = [
 ]
 
 
-class BreakBeforeRead(unittest.TestCase):
+class BreakBeforeRead(ReadingProgramTest):
     def test_status_255(self):
-        binary = under_test()[1]
         # The program's stdin: a pipe held open and never written, so a read
         # that missed the break key would wait for ever.
         read_end, write_end = os.pipe()
         try:
             done = subprocess.run(
-                ["gdb", "-nx", "-q", "-batch", *[arg for c in COMMANDS for arg in ("-ex", c)], binary],
+                ["gdb", "-nx", "-q", "-batch", *[arg for c in COMMANDS for arg in ("-ex", c)], self.binary],
                 stdin=read_end, capture_output=True, timeout=30)
             output = done.stdout.decode(errors="replace")
         except subprocess.TimeoutExpired:
@@ -40,6 +39,9 @@ class BreakBeforeRead(unittest.TestCase):
             os.close(read_end)
             os.close(write_end)
         self.assertIn("exited with code 0377", output, output[-600:])
+
+
+load_tests = program_tests(BreakBeforeRead)
 
 
 if __name__ == "__main__":

@@ -7,8 +7,8 @@ its end."""
 import signal
 import unittest
 
-from tests.programs import under_test
 from tests.terminal.pty_harness import Terminal
+from tests.under_test import ReadingProgramTest, program_tests
 
 
 def blocked():
@@ -32,12 +32,11 @@ CASES = [
 ]
 
 
-class BreakKeyInherited(unittest.TestCase):
+class BreakKeyInherited(ReadingProgramTest):
     def test_ctrl_c_at_the_first_question(self):
-        binary = under_test()[1]
         for name, before_exec, ends in CASES:
             with self.subTest(name):
-                terminal = Terminal(binary, before_exec=before_exec)
+                terminal = Terminal(self.binary, before_exec=before_exec)
                 waited = terminal.settle()
                 before = terminal.screen
                 terminal.type(b"\x03")
@@ -54,6 +53,9 @@ class BreakKeyInherited(unittest.TestCase):
                 self.assertTrue(still_waiting, "the program stopped waiting after Ctrl-C")
                 self.assertEqual(after_ctrl_c, b"", "Ctrl-C wrote something")
                 self.assertEqual(status, 0, "status at the end of input")
+
+
+load_tests = program_tests(BreakKeyInherited)
 
 
 if __name__ == "__main__":

@@ -6,12 +6,16 @@ Where stdout still works after the fault, exactly what the program wrote
 before it is there, and then the report line as the last line (none after
 the break key). Where stdout itself failed, stdout holds exactly the
 bytes it took before the failure, and the program was not killed by a signal.
+
+The faults fall inside the program's output, so its reference dialogue must
+write more than two 128-byte blocks, and not whole blocks: a last write-out
+of its own at the normal end. A program whose dialogue writes less fails
+those tests, saying so.
 """
 
 import errno
 import fcntl
 import os
-import re
 import resource
 import signal
 import subprocess
@@ -21,13 +25,15 @@ import termios
 import time
 import unittest
 
-from tests.programs import under_test
+from tests import report_line
 from tests.terminal.pty_harness import Terminal
+from tests.under_test import ProgramTest, program_tests
 
+BLOCK = 128  # what a file or a pipe is given per write-out
+NEEDED = 2 * BLOCK + 1  # the least output the faults below fit in
 PIPESIZE = 4096
 F_SETPIPE_SZ = 1031
 DEVICEFAILURE = 150  # a failed read of a device reports 150 plus its error number
-REPORT = re.compile(rb"(.*)Runtime error (\d{3}) at [0-9A-F]{4}:[0-9A-F]{4}\.\r\n", re.S)
 
 
 def sleeping(pid, seconds=5):
@@ -43,16 +49,14 @@ def sleeping(pid, seconds=5):
     return False
 
 
-class FaultMatrix(unittest.TestCase):
+class FaultMatrix(ProgramTest):
     @classmethod
     def setUpClass(cls):
-        cls.program, cls.binary = under_test()
+        super().setUpClass()
         cls.typed = cls.program.typed_reference()
         with cls.stdin_file() as f:
             cls.reference = subprocess.run([cls.binary], stdin=f, stdout=subprocess.PIPE, timeout=10)
         cls.REF = cls.reference.stdout
-        # The faults below fall inside the second block and after the first.
-        cls.long_enough = len(cls.REF) > 2 * 128
         # What a reading program writes before its first read: on a terminal
         # every statement reaches the screen as it ends, so the screen shows
         # it when the program first waits.
@@ -96,10 +100,17 @@ class FaultMatrix(unittest.TestCase):
 
     def assertReport(self, out, code, written):
         """The report line last, right after the bytes `written`."""
-        match = REPORT.fullmatch(out)
-        self.assertIsNotNone(match, f"no report line at the end: {out[-80:]!r}")
-        self.assertEqual(int(match.group(2)), code)
-        self.assertEqual(match.group(1), written)
+        reported = report_line.last(out)
+        self.assertIsNotNone(reported, f"no report line at the end: {out[-80:]!r}")
+        self.assertEqual(reported, (written, code))
+
+    def needs_output(self):
+        """The reference dialogue writes what the faults need."""
+        size = len(self.REF)
+        where = f"{self.program.name}'s reference dialogue (tests/programs.py) writes {size} bytes"
+        self.assertGreaterEqual(size, NEEDED, f"{where}; the fault matrix needs at least {NEEDED}: lengthen it")
+        self.assertNotEqual(size % BLOCK, 0, f"{where}, whole blocks of {BLOCK}; the fault matrix needs "
+                            "a last write-out of its own: lengthen or shorten it")
 
     def needs_reading(self):
         if not self.program.reads:
@@ -107,7 +118,7 @@ class FaultMatrix(unittest.TestCase):
 
     def test_fault_free_run(self):
         self.assertStatus(self.reference.returncode, 0)
-        self.assertTrue(self.long_enough, "the reference dialogue writes two blocks or less; lengthen it")
+        self.needs_output()
 
     def test_end_of_input_at_the_first_read(self):
         self.needs_reading()
@@ -136,14 +147,15 @@ class FaultMatrix(unittest.TestCase):
     def test_final_write_out_fails(self):
         # A file size limit that lets every full 128-byte block through: only
         # the final write-out at the normal end fails (EFBIG), and it is no success.
-        whole_blocks = len(self.REF) // 128 * 128
-        self.assertNotEqual(len(self.REF) % 128, 0, "output is whole blocks; pick another dialogue")
+        self.needs_output()
+        whole_blocks = len(self.REF) // BLOCK * BLOCK
         status, out = self.file_size_limited(whole_blocks)
         self.assertStatus(status, errno.EFBIG)
         self.assertEqual(out, self.REF[:whole_blocks])
 
     def test_short_write_to_a_file(self):
         # A limit inside a block: the write-out that crosses it is cut short (101).
+        self.needs_output()
         status, out = self.file_size_limited(200)
         self.assertStatus(status, 101)
         self.assertEqual(out, self.REF[:200])
@@ -163,9 +175,10 @@ class FaultMatrix(unittest.TestCase):
         # program then blocks on its second, is stopped there, the reader
         # takes everything and goes, and the program goes on into a pipe with
         # no reader.
+        self.needs_output()
         read_end, write_end = os.pipe()
         fcntl.fcntl(write_end, F_SETPIPE_SZ, PIPESIZE)
-        filler = b"." * (PIPESIZE - 128)
+        filler = b"." * (PIPESIZE - BLOCK)
         os.write(write_end, filler)
         with self.stdin_file() as f:
             child = subprocess.Popen([self.binary], stdin=f, stdout=write_end)
@@ -177,6 +190,9 @@ class FaultMatrix(unittest.TestCase):
             if int.from_bytes(queued, sys.byteorder) == PIPESIZE or child.poll() is not None:
                 break
             time.sleep(0.005)
+        if child.poll() is not None:
+            os.close(read_end)
+            self.fail(f"the program ended with {child.returncode} before its second block")
         child.send_signal(signal.SIGSTOP)
         os.waitpid(child.pid, os.WUNTRACED)
         taken = b""
@@ -188,7 +204,7 @@ class FaultMatrix(unittest.TestCase):
         os.close(read_end)
         child.send_signal(signal.SIGCONT)
         self.assertStatus(child.wait(timeout=10), errno.EPIPE)
-        self.assertEqual(taken, filler + self.REF[:128])
+        self.assertEqual(taken, filler + self.REF[:BLOCK])
 
     def test_break_key_at_the_second_question(self):
         # On a real terminal: 255, no report, everything written before it on screen.
@@ -219,6 +235,9 @@ class FaultMatrix(unittest.TestCase):
         self.assertTrue(waited, "the program never waited for input")
         self.assertStatus(child.returncode, DEVICEFAILURE + errno.EIO)
         self.assertReport(out, DEVICEFAILURE + errno.EIO, self.before_first_read)
+
+
+load_tests = program_tests(FaultMatrix)
 
 
 if __name__ == "__main__":

@@ -2,8 +2,7 @@
 """leaves_main, which returns from main without ENDPROGRAM, on its transcript
 table and with real output faults: the end that STARTUP arranged writes what
 OUTPUT held and exits with the code of a failed write, its last one
-included, never with main's value or by a signal. CTest names the binary in
-ARITHMEUM_BINARY."""
+included, never with main's value or by a signal."""
 
 import errno
 import os
@@ -16,16 +15,18 @@ import unittest
 from tests.faults.leaves_main_cases import CASES, WRITTEN
 from tests.programs import lines
 from tests.transcripts import transcript
-
-BINARY = os.environ["ARITHMEUM_BINARY"]
-
-
-def run(stdout, **kw):
-    """Run with the end of input at once: the exit status."""
-    return subprocess.run([BINARY], stdin=subprocess.DEVNULL, stdout=stdout, timeout=10, **kw).returncode
+from tests.under_test import binary
 
 
 class LeavesMain(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.binary = binary("tests/faults", "leaves_main")
+
+    def run_with(self, stdout, **kw):
+        """Run with the end of input at once: the exit status."""
+        return subprocess.run([self.binary], stdin=subprocess.DEVNULL, stdout=stdout, timeout=10, **kw).returncode
+
     def assertStatus(self, status, expected):
         if status < 0:
             self.fail(f"killed by {signal.Signals(-status).name}")
@@ -34,15 +35,15 @@ class LeavesMain(unittest.TestCase):
     def test_transcripts(self):
         for case in CASES:
             with self.subTest(case.name):
-                failures = transcript.check_case(BINARY, case)
+                failures = transcript.check_case(self.binary, case)
                 self.assertFalse(failures, "\n".join(failures))
 
     def test_stdout_on_a_full_device(self):
         with open("/dev/full", "wb") as full:
-            self.assertStatus(run(full), errno.ENOSPC)
+            self.assertStatus(self.run_with(full), errno.ENOSPC)
 
     def test_stdout_closed(self):
-        done = subprocess.run(["sh", "-c", 'exec "$0" >&-', BINARY], stdin=subprocess.DEVNULL, timeout=10)
+        done = subprocess.run(["sh", "-c", 'exec "$0" >&-', self.binary], stdin=subprocess.DEVNULL, timeout=10)
         self.assertStatus(done.returncode, errno.EBADF)
 
     def test_pipe_with_no_reader(self):
@@ -50,7 +51,7 @@ class LeavesMain(unittest.TestCase):
         read_end, write_end = os.pipe()
         os.close(read_end)
         try:
-            self.assertStatus(run(write_end, restore_signals=True), errno.EPIPE)
+            self.assertStatus(self.run_with(write_end, restore_signals=True), errno.EPIPE)
         finally:
             os.close(write_end)
 
@@ -60,7 +61,7 @@ class LeavesMain(unittest.TestCase):
         def limit_file_size():
             resource.setrlimit(resource.RLIMIT_FSIZE, (128, 128))
         with tempfile.TemporaryFile() as out:
-            status = run(out, preexec_fn=limit_file_size)
+            status = self.run_with(out, preexec_fn=limit_file_size)
             out.seek(0)
             written = out.read()
         self.assertStatus(status, errno.EFBIG)

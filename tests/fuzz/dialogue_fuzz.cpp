@@ -70,7 +70,7 @@ RUN RUNCHECKED(const FUZZEDPROGRAM& program, std::vector<DELIVERY> deliveries, b
         VIOLATED(how, "output out of proportion to the input", std::to_string(all.size()));
     std::string before, report;
     bool reported = SPLITREPORT(all, before, report);
-    if (run.STATUS == 0 && all.find("Runtime error") != std::string::npos)
+    if (run.STATUS == 0 && MENTIONSREPORT(all))
         VIOLATED(how, "a report at a normal end");
     else if (run.STATUS == 106 && program.READSNUMBERS) {
         std::string start = REPORTSTART(106, program.UNIT);

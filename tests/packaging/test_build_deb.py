@@ -3,11 +3,11 @@
 source tree in ARITHMEUM_WORK/build with the compilers ARITHMEUM_CC and
 ARITHMEUM_CXX and the flags of dpkg-buildflags, the prefix /usr, linked
 against the C library with link-time optimisation (as the package preset
-builds), no tests; then cpack puts the .deb files in ARITHMEUM_WORK/debs.
-ARITHMEUM_UMASK, when set, is the umask of the whole build. Run twice, into
-two folders whose paths differ in length and with two umasks, it gives the
+builds), no tests; then cpack puts the .deb files in ARITHMEUM_WORK/debs,
+the whole build under the umask ARITHMEUM_UMASK. Run twice, into two
+folders whose paths differ in length and under two umasks, it gives the
 two builds that the reproducibility check compares (CTest runs it as a
-fixture)."""
+fixture, once for each folder; outside CTest it builds into both)."""
 
 import os
 import shutil
@@ -15,18 +15,22 @@ import subprocess
 import unittest
 
 from tests.programs import ROOT
+from tests.under_test import each, packager_umask, setting
 
 
 class PackagerBuild(unittest.TestCase):
     def test_build(self):
-        work = os.environ["ARITHMEUM_WORK"]
+        for work in each("WORK"):
+            with self.subTest(work):
+                self.build_into(work)
+
+    def build_into(self, work):
         build, debs = os.path.join(work, "build"), os.path.join(work, "debs")
         shutil.rmtree(work, ignore_errors=True)
         os.makedirs(debs)
-        env = dict(os.environ, CC=os.environ["ARITHMEUM_CC"], CXX=os.environ["ARITHMEUM_CXX"])
+        env = dict(os.environ, CC=setting("CC"), CXX=setting("CXX"))
         env.pop("SOURCE_DATE_EPOCH", None)  # the package takes the source's own time
-        if os.environ.get("ARITHMEUM_UMASK"):
-            os.umask(int(os.environ["ARITHMEUM_UMASK"], 8))
+        os.umask(packager_umask(work))
         for flags in ("CFLAGS", "CXXFLAGS", "CPPFLAGS", "LDFLAGS"):
             env[flags] = subprocess.run(["dpkg-buildflags", "--get", flags], cwd=ROOT, env=env,
                                         capture_output=True, text=True, check=True).stdout.strip()

@@ -10,11 +10,11 @@ section-3 page, and nothing a program runs; the example program builds
 against it with pkg-config and runs its first case. Both: the copyright
 file in the machine-readable format, a changelog whose newest entry is the
 package's version, and a dependency on the C library alone when the
-programs load shared libraries, on nothing when they load none. CTest names
-cpack in ARITHMEUM_CPACK and the build's package settings in
-ARITHMEUM_CPACK_CONFIG, or the folder of packages built already in
-ARITHMEUM_DEBS; the compiler in ARITHMEUM_CXX and extra compiler flags in
-ARITHMEUM_EXAMPLE_FLAGS."""
+programs load shared libraries, on nothing when they load none. The settings
+(tests/under_test.py): cpack in ARITHMEUM_CPACK and the build's package
+settings in ARITHMEUM_CPACK_CONFIG, or the folder of packages built already
+in ARITHMEUM_DEBS if CTest names one; the compiler in ARITHMEUM_CXX and
+extra compiler flags in ARITHMEUM_EXAMPLE_FLAGS."""
 
 import glob
 import gzip
@@ -28,6 +28,7 @@ from tests.packaging.doubler_cases import CASES as EXAMPLE_CASES
 from tests.packaging.example_build import build_with_pkg_config, headers_failures
 from tests.programs import PROGRAMS, ROOT
 from tests.transcripts import transcript
+from tests.under_test import given, setting
 
 PAGES = os.path.join(ROOT, "man")
 PACKAGES = {"arithmeum": "the programs", "arithmeum-dev": "the console library"}
@@ -137,8 +138,7 @@ class DebianPackage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.TemporaryDirectory()
-        folder = os.environ.get("ARITHMEUM_DEBS") or build(
-            os.environ["ARITHMEUM_CPACK"], os.environ["ARITHMEUM_CPACK_CONFIG"], cls.tmp.name)
+        folder = given("DEBS") or build(setting("CPACK"), setting("CPACK_CONFIG"), cls.tmp.name)
         cls.packages = unpack(folder, cls.tmp.name)
         cls.roots = {name: root for name, (_, root) in cls.packages.items()}
         cls.version = field(cls.packages["arithmeum"][0], "Version")
@@ -163,8 +163,8 @@ class DebianPackage(unittest.TestCase):
         failures = holds_only(root, "arithmeum-dev", ["include", "lib", "share"])
         failures += headers_failures(prefix) + page_failures(root, self.development_pages, self.version)
         self.assertFalse(failures, "\n".join(failures))
-        flags = os.environ.get("ARITHMEUM_EXAMPLE_FLAGS", "").split()
-        binary = build_with_pkg_config(os.environ["ARITHMEUM_CXX"], flags, prefix, self.tmp.name)
+        flags = setting("EXAMPLE_FLAGS").split()
+        binary = build_with_pkg_config(setting("CXX"), flags, prefix, self.tmp.name)
         failures = transcript.check_case(binary, EXAMPLE_CASES[0])
         self.assertFalse(failures, "\n".join(failures))
 

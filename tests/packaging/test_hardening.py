@@ -16,7 +16,8 @@ import subprocess
 import tempfile
 import unittest
 
-from tests.programs import PROGRAMS, built
+from tests.programs import PROGRAMS
+from tests.under_test import given, program_binaries, setting
 
 # The shared objects of the C library (Debian's libc6) that a program may load.
 C_LIBRARY = {"libc.so.6", "libm.so.6", "ld-linux-x86-64.so.2"}
@@ -54,7 +55,7 @@ def failures_of(binary, packaged):
 
 class Hardening(unittest.TestCase):
     def test_packaged_programs(self):
-        debs = os.environ["ARITHMEUM_DEBS"]
+        debs = setting("DEBS")
         packages = sorted(glob.glob(os.path.join(debs, "*.deb")))
         self.assertTrue(packages, f"no .deb in {debs}")
         with tempfile.TemporaryDirectory() as root:
@@ -67,9 +68,9 @@ class Hardening(unittest.TestCase):
         self.assertFalse(failures, "\n".join(failures))
 
     def test_static_programs(self):
-        if "ARITHMEUM_PROGRAM_PATH" not in os.environ:
-            self.skipTest("this build's programs are not static and hardened")
-        binaries = built()
+        if given("PROGRAM_PATH") is None:
+            self.skipTest("CTest names this build's programs only when they are static and hardened")
+        binaries = program_binaries()
         missing = sorted(name for name, binary in binaries.items() if not binary)
         self.assertFalse(missing, f"no binary of {missing} in ARITHMEUM_PROGRAM_PATH")
         failures = [f"{name} (static): {f}" for name, b in sorted(binaries.items()) for f in failures_of(b, False)]

@@ -2,20 +2,22 @@
 """Install the project of a build directory into a temporary prefix, build
 the example program examples/doubler out of tree against it (with its
 CMakeLists.txt and find_package, or with pkg-config and the compiler alone),
-warnings as errors, and run it on its transcript table. CTest names the way
-in ARITHMEUM_WAY (cmake or pkg-config), the build directory in
-ARITHMEUM_BUILD_DIR, the tools in ARITHMEUM_CMAKE and ARITHMEUM_CXX, and
-extra compiler flags in ARITHMEUM_EXAMPLE_FLAGS."""
+warnings as errors, and run it on its transcript table. The settings
+(tests/under_test.py): the way in ARITHMEUM_WAY (cmake or pkg-config; both
+unless CTest names one), the build directory in ARITHMEUM_BUILD_DIR, the
+tools in ARITHMEUM_CMAKE and ARITHMEUM_CXX, and extra compiler flags in
+ARITHMEUM_EXAMPLE_FLAGS."""
 
 import os
-import re
 import tempfile
 import unittest
 
+from tests import report_line
 from tests.packaging.doubler_cases import CASES, DOUBLER
 from tests.packaging.example_build import build_with_cmake, build_with_pkg_config, headers_failures, run
 from tests.programs import ROOT
 from tests.transcripts import transcript
+from tests.under_test import build_dir, each, setting
 
 
 class InstalledExample(unittest.TestCase):
@@ -23,13 +25,12 @@ class InstalledExample(unittest.TestCase):
     def setUpClass(cls):
         cls.tmp = tempfile.TemporaryDirectory()
         cls.prefix = os.path.join(cls.tmp.name, "prefix")
-        cmake, cxx = os.environ["ARITHMEUM_CMAKE"], os.environ["ARITHMEUM_CXX"]
-        flags = os.environ.get("ARITHMEUM_EXAMPLE_FLAGS", "").split()
-        run([cmake, "--install", os.environ["ARITHMEUM_BUILD_DIR"], "--prefix", cls.prefix])
-        if os.environ["ARITHMEUM_WAY"] == "cmake":
-            cls.binary = build_with_cmake(cmake, cxx, flags, cls.prefix, cls.tmp.name)
-        else:
-            cls.binary = build_with_pkg_config(cxx, flags, cls.prefix, cls.tmp.name)
+        cmake, cxx = setting("CMAKE"), setting("CXX")
+        flags = setting("EXAMPLE_FLAGS").split()
+        run([cmake, "--install", build_dir(), "--prefix", cls.prefix])
+        builds = {"cmake": lambda: build_with_cmake(cmake, cxx, flags, cls.prefix, cls.tmp.name),
+                  "pkg-config": lambda: build_with_pkg_config(cxx, flags, cls.prefix, cls.tmp.name)}
+        cls.binaries = {way: builds[way]() for way in each("WAY")}
 
     @classmethod
     def tearDownClass(cls):
@@ -40,15 +41,16 @@ class InstalledExample(unittest.TestCase):
         self.assertFalse(failures, "\n".join(failures))
 
     def test_transcripts(self):
-        for case in CASES:
-            with self.subTest(case.name):
-                failures = transcript.check_case(self.binary, case)
-                self.assertFalse(failures, "\n".join(failures))
+        for way, binary in self.binaries.items():
+            for case in CASES:
+                with self.subTest(f"{way}: {case.name}"):
+                    failures = transcript.check_case(binary, case)
+                    self.assertFalse(failures, "\n".join(failures))
 
     def test_readme_quotes_the_report_of_a_bad_number(self):
         with open(os.path.join(ROOT, "examples", "doubler", "README.md"), encoding="utf-8") as f:
-            quoted = re.findall(r"Runtime error \d{3} at [0-9A-F]{4}:[0-9A-F]{4}\.", f.read())
-        self.assertEqual(quoted, [DOUBLER.report(106, "READINT(INPUT)").decode().strip()])
+            quoted = [found.group(0) for found in report_line.QUOTED.finditer(f.read().encode())]
+        self.assertEqual(quoted, [DOUBLER.report(106, "READINT(INPUT)").strip()])
 
 
 if __name__ == "__main__":

@@ -8,11 +8,13 @@ import os
 import subprocess
 import unittest
 
+from tests.under_test import setting
+
 
 class Lintian(unittest.TestCase):
     def test_no_error_no_warning(self):
-        debs = sorted(glob.glob(os.path.join(os.environ["ARITHMEUM_DEBS"], "*.deb")))
-        self.assertTrue(debs, f"no .deb in {os.environ['ARITHMEUM_DEBS']}")
+        debs = sorted(glob.glob(os.path.join(setting("DEBS"), "*.deb")))
+        self.assertTrue(debs, f"no .deb in {setting('DEBS')}: build them (tests/packaging/test_build_deb.py)")
         for deb in debs:
             with self.subTest(os.path.basename(deb)):
                 done = subprocess.run(["lintian", "--fail-on", "error,warning", "--info", "--display-info", deb],

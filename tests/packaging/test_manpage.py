@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-"""The manual page named in ARITHMEUM_PAGE formats without a single groff warning,
+"""A manual page (the one CTest names in ARITHMEUM_PAGE, or else each) formats without a single groff warning,
 names itself the way whatis(1) reads it, has the sections a page of its
 section needs, and never breaks the name of a page it refers to, such as
 oddsquare(1), across two lines with a hyphen at any usual width."""
@@ -8,6 +8,8 @@ import os
 import re
 import subprocess
 import unittest
+
+from tests.under_test import each
 
 SECTIONS = {
     "1": ["NAME", "SYNOPSIS", "DESCRIPTION", "EXIT STATUS", "EXAMPLES", "SEE ALSO"],
@@ -60,9 +62,10 @@ def hyphenated_references(path):
 
 class ManualPage(unittest.TestCase):
     def test_clean(self):
-        path = os.environ["ARITHMEUM_PAGE"]
-        failures = failures_of(path)
-        self.assertFalse(failures, f"{path}: " + "\n".join(failures))
+        for path in each("PAGE"):
+            with self.subTest(os.path.basename(path)):
+                failures = failures_of(path)
+                self.assertFalse(failures, f"{path}: " + "\n".join(failures))
 
 
 if __name__ == "__main__":

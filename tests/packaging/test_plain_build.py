@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 """The README's first command on a machine with CMake and a C++ compiler
-alone: a plain configure (no preset) in ARITHMEUM_WORK builds the programs
+alone: a plain configure (no preset) in ARITHMEUM_PLAIN_WORK builds the programs
 and what they need, no test and no benchmark tool, says how the tests are
 turned on, takes the compilers from CC and CXX (here ARITHMEUM_CC and
 ARITHMEUM_CXX) and the flags from CPPFLAGS, CXXFLAGS and LDFLAGS, does not
@@ -17,6 +17,7 @@ import time
 import unittest
 
 from tests.programs import PROGRAMS, ROOT
+from tests.under_test import setting
 
 # Flags a packager might pass, each leaving a mark that can be looked for.
 PACKAGER_FLAGS = {"CPPFLAGS": "-DFROMCPPFLAGS", "CXXFLAGS": "-O2 -DFROMCXXFLAGS",
@@ -26,8 +27,8 @@ PACKAGER_FLAGS = {"CPPFLAGS": "-DFROMCPPFLAGS", "CXXFLAGS": "-O2 -DFROMCXXFLAGS"
 class PlainBuild(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        work = os.environ["ARITHMEUM_WORK"]
-        cls.cc, cls.cxx = os.environ["ARITHMEUM_CC"], os.environ["ARITHMEUM_CXX"]
+        work = setting("PLAIN_WORK")
+        cls.cc, cls.cxx = setting("CC"), setting("CXX")
         cls.build = os.path.join(work, "build")
         shutil.rmtree(work, ignore_errors=True)
         cls.env = {k: v for k, v in os.environ.items() if k not in ("CFLAGS", "CXXFLAGS", "CPPFLAGS", "LDFLAGS")}

@@ -12,10 +12,12 @@ import tarfile
 import tempfile
 import unittest
 
+from tests.under_test import setting
+
 
 class ReleaseSuite(unittest.TestCase):
     def test_default_workflow_passes(self):
-        release = os.environ["ARITHMEUM_RELEASE"]
+        release = setting("RELEASE")
         work = tempfile.mkdtemp(prefix="arithmeum-release-")
         with tarfile.open(release) as tarball:
             top = tarball.getmembers()[0].name.split("/")[0]

@@ -9,6 +9,8 @@ import subprocess
 import tempfile
 import unittest
 
+from tests.under_test import setting
+
 
 def differences(first, second):
     """What differs between two packages: their ar members' headers (ar tv),
@@ -33,12 +35,12 @@ def differences(first, second):
 
 class Reproducible(unittest.TestCase):
     def test_same_bytes(self):
-        first = sorted(glob.glob(os.path.join(os.environ["ARITHMEUM_DEBS"], "*.deb")))
-        self.assertTrue(first, f"no .deb in {os.environ['ARITHMEUM_DEBS']}")
+        first = sorted(glob.glob(os.path.join(setting("DEBS"), "*.deb")))
+        self.assertTrue(first, f"no .deb in {setting('DEBS')}: build them (tests/packaging/test_build_deb.py)")
         for deb in first:
             name = os.path.basename(deb)
             with self.subTest(name):
-                other = os.path.join(os.environ["ARITHMEUM_SECOND_DEBS"], name)
+                other = os.path.join(setting("SECOND_DEBS"), name)
                 self.assertTrue(os.path.exists(other), f"{name}: built only once")
                 with open(deb, "rb") as a, open(other, "rb") as b:
                     same = a.read() == b.read()

@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: MIT
 """The source release, as `cmake --build <build> --target package_source`
-makes it: arithmeum-ARITHMEUM_VERSION.tar.gz in the build folder, holding
+makes it: arithmeum-<version>.tar.gz in the build folder, holding
 under arithmeum-<version>/ exactly the files of the commit checked out,
 with the modes git records and the commit's time in
 cmake/source-date-epoch.txt. Made twice, from fresh configures in two
-folders under ARITHMEUM_WORK whose paths differ in length and with two
+folders under ARITHMEUM_RELEASE_WORK whose paths differ in length and with two
 umasks, it is the same bytes. The first is what the suite of the unpacked
 release runs on (test_release_suite)."""
 
@@ -15,6 +15,7 @@ import tarfile
 import unittest
 
 from tests.programs import ROOT
+from tests.under_test import setting
 
 # (folder under ARITHMEUM_WORK, umask of its configure and packing)
 BUILDS = (("first", 0o022), ("second/in/a/longer/path", 0o077))
@@ -28,9 +29,9 @@ def git(*arguments):
 class SourceRelease(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        work = os.environ["ARITHMEUM_WORK"]
+        work = setting("RELEASE_WORK")
         shutil.rmtree(work, ignore_errors=True)
-        cls.name = f"arithmeum-{os.environ['ARITHMEUM_VERSION']}"
+        cls.name = f"arithmeum-{setting('VERSION')}"
         cls.tarballs = []
         for folder, umask in BUILDS:
             build = os.path.join(work, folder, "build")

@@ -2,8 +2,8 @@
 """A large input streamed into a reading program: its peak resident
 memory must not grow with the input.
 
-Under CTest the program is the one under test and ARITHMEUM_MIB the larger
-size; by hand:
+As a test it runs every reading program, or the one CTest names, with
+ARITHMEUM_MIB the larger size; by hand:
 
     python3 -m tests.reliability.constant_memory PROGRAM BINARY --mib N [--small-mib M] [--growth-kib K]
 
@@ -14,13 +14,12 @@ RSS exceeds the smaller one's by more than K KiB, or either run fails.
 """
 
 import argparse
-import os
 import subprocess
 import sys
 import time
-import unittest
 
-from tests.programs import PROGRAMS, under_test
+from tests.programs import PROGRAMS
+from tests.under_test import ReadingProgramTest, program_tests, setting
 
 MIB = 1 << 20
 
@@ -69,11 +68,13 @@ def growth_failures(program, binary, small_mib, mib, growth_kib):
     return failures
 
 
-class ConstantMemory(unittest.TestCase):
+class ConstantMemory(ReadingProgramTest):
     def test_peak_does_not_grow_with_the_input(self):
-        program, binary = under_test()
-        failures = growth_failures(program, binary, 2, int(os.environ.get("ARITHMEUM_MIB", "64")), 256)
+        failures = growth_failures(self.program, self.binary, 2, int(setting("MIB")), 256)
         self.assertFalse(failures, "\n".join(failures))
+
+
+load_tests = program_tests(ConstantMemory)
 
 
 def main():

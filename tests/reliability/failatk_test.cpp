@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "dialogues.h"
 
 namespace {
@@ -20,6 +21,7 @@ constexpr int32_t WRITEFAILURE = 28; // ENOSPC
 struct SWEEP {
     const DIALOGUE* PROGRAM;
     bool TERMINAL;
+    std::string NAME;
 };
 
 void PrintTo(const SWEEP& sweep, std::ostream* out)
@@ -27,17 +29,14 @@ void PrintTo(const SWEEP& sweep, std::ostream* out)
     *out << sweep.PROGRAM->NAME << (sweep.TERMINAL ? " on a terminal" : " to a file");
 }
 
-std::string NAMEOF(const testing::TestParamInfo<SWEEP>& info)
-{
-    return std::string(info.param.PROGRAM->NAME) + (info.param.TERMINAL ? "_terminal" : "_file");
-}
-
 std::vector<SWEEP> ALLSWEEPS()
 {
     std::vector<SWEEP> sweeps;
     for (const DIALOGUE& dialogue : DIALOGUES())
-        for (bool terminal : {false, true})
-            sweeps.push_back({&dialogue, terminal});
+        for (bool terminal : {false, true}) {
+            std::string name = dialogue.NAME + std::string(terminal ? "_terminal" : "_file");
+            sweeps.push_back({&dialogue, terminal, name});
+        }
     return sweeps;
 }
 
@@ -271,7 +270,7 @@ TEST_P(FAILATK, BreakKeyAtEveryRead)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DIALOGUES, FAILATK, testing::ValuesIn(ALLSWEEPS()), NAMEOF);
+INSTANTIATE_TEST_SUITE_P(DIALOGUES, FAILATK, testing::ValuesIn(ALLSWEEPS()), CASENAME());
 
 std::vector<SWEEP> TERMINALSWEEPS()
 {
@@ -282,7 +281,7 @@ std::vector<SWEEP> TERMINALSWEEPS()
     return sweeps;
 }
 
-INSTANTIATE_TEST_SUITE_P(DIALOGUES, ONTERMINALONLY, testing::ValuesIn(TERMINALSWEEPS()), NAMEOF);
+INSTANTIATE_TEST_SUITE_P(DIALOGUES, ONTERMINALONLY, testing::ValuesIn(TERMINALSWEEPS()), CASENAME());
 
 // A read request failing with EIO, scripted as the POSIX platform gives
 // it: 150 + 5, at the first read and in the middle of the dialogue.

@@ -8,10 +8,10 @@ with 0 only), write nothing on stderr (so no sanitizer report), write output
 no larger than OUTPUTPERBYTE times its input plus OUTPUTCONSTANT, and end
 its output with the report line exactly when it exits 106.
 
-Under CTest (python3 -m unittest tests.reliability.stress) the program is
-the one under test, the seed the build's own (ARITHMEUM_STRESS_BUILD_SEED)
-unless ARITHMEUM_STRESS_SEED is set, and failing inputs are saved to
-ARITHMEUM_STRESS_SAVE_DIR. By hand:
+As a test (python3 -m unittest tests.reliability.stress) it runs every
+reading program, or the one CTest names, with the seed the build's own
+(ARITHMEUM_STRESS_BUILD_SEED) unless ARITHMEUM_STRESS_SEED is set, and
+saves failing inputs to ARITHMEUM_STRESS_SAVE_DIR. By hand:
 
     python3 -m tests.reliability.stress PROGRAM BINARY [--count N] [--seed S] [--save-dir DIR]
     python3 -m tests.reliability.stress PROGRAM BINARY --replay FILE...
@@ -24,21 +24,20 @@ import argparse
 import multiprocessing
 import os
 import random
-import re
 import resource
 import subprocess
 import sys
 import tempfile
 import time
-import unittest
 
-from tests.programs import PROGRAMS, under_test
+from tests import report_line
+from tests.programs import PROGRAMS
+from tests.under_test import ReadingProgramTest, program_tests, setting
 
 OUTPUTPERBYTE = 300  # a cycle answered by a single byte writes under 300 bytes
 OUTPUTCONSTANT = 4096  # introduction, the largest square, the closing lines
 CPUSECONDS = 1
 WALLSECONDS = 20  # only a blocked program could reach it; the CPU limit comes first
-REPORT = re.compile(rb"Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\.\r\n\Z")
 
 LINEENDS = [b"\n", b"\r\n", b"\r", b"\n\r", b"\r\r\n", b"", b"\x1a\n"]
 SEPARATORS = [b" ", b"  ", b"\t", b"", b" \x1a ", b"\r"]
@@ -178,7 +177,8 @@ def faults(program, binary, data, as_pipe):
         found.append(f"stderr: {err[:300]!r}")
     if len(out) > OUTPUTPERBYTE * len(data) + OUTPUTCONSTANT:
         found.append(f"{len(out)} bytes of output for {len(data)} of input")
-    if status in (0, 106) and (REPORT.search(out) is not None) != (status == 106):
+    reported = report_line.last(out)
+    if status in (0, 106) and (reported is not None and reported[1] == 106) != (status == 106):
         found.append(f"status {status} and output ending {out[-60:]!r}")
     return found, seconds, len(out), status
 
@@ -235,13 +235,14 @@ def stress(program, binary, seed, count, save_dir):
     return failures
 
 
-class Stress(unittest.TestCase):
+class Stress(ReadingProgramTest):
     def test_seeded_inputs(self):
-        program, binary = under_test()
-        seed = os.environ.get("ARITHMEUM_STRESS_SEED", os.environ.get("ARITHMEUM_STRESS_BUILD_SEED", "7"))
-        save_dir = os.environ.get("ARITHMEUM_STRESS_SAVE_DIR", tempfile.gettempdir())
-        failures = stress(program, os.path.abspath(binary), seed, 2000, save_dir)
+        failures = stress(self.program, os.path.abspath(self.binary), setting("STRESS_SEED"), 2000,
+                          setting("STRESS_SAVE_DIR"))
         self.assertFalse(failures, "\n".join(failures))
+
+
+load_tests = program_tests(Stress)
 
 
 def main():
@@ -249,8 +250,8 @@ def main():
     parser.add_argument("program", choices=sorted(PROGRAMS))
     parser.add_argument("binary")
     parser.add_argument("--count", type=int, default=2000)
-    parser.add_argument("--seed", default=os.environ.get("ARITHMEUM_STRESS_SEED", "7"))
-    parser.add_argument("--save-dir", default=tempfile.gettempdir())
+    parser.add_argument("--seed", default=setting("STRESS_SEED"))
+    parser.add_argument("--save-dir", default=setting("STRESS_SAVE_DIR"))
     parser.add_argument("--replay", nargs="*")
     args = parser.parse_args()
     program, binary = PROGRAMS[args.program], os.path.abspath(args.binary)

@@ -12,9 +12,10 @@ Any other call, a heap call (brk, mmap, munmap) above all, fails the test.
 import re
 import unittest
 
-from tests.programs import under_test
+from tests import report_line
 from tests.systemcalls.expected_calls import dialogue_calls
 from tests.systemcalls.strace_log import run_on_streams, run_on_terminal
+from tests.under_test import ProgramTest, program_tests
 
 SETUPS = ("file", "pipe", "terminal")
 SIGNALS = "rt_sigaction"
@@ -56,10 +57,6 @@ def first_difference(got, expected):
     return min(len(got), len(expected))
 
 
-def report_pattern(report):
-    return re.compile(re.escape(report).replace(re.escape(b"????"), b"[0-9A-F]{4}") + b"$")
-
-
 def check(dialogue, setup, calls, status):
     failures = []
     calls = after_start_up(calls)
@@ -99,7 +96,7 @@ def check(dialogue, setup, calls, status):
         report = parts["report"]
         if any(c.fd != 1 or c.asked != 1 or c.result != "1" for c in report):
             failures.append("the report is not written one byte per request")
-        if not report_pattern(dialogue.report).match(b"".join(c.data for c in report)):
+        if not report_line.matches(dialogue.report, b"".join(c.data for c in report)):
             failures.append(f"report {b''.join(c.data for c in report)!r}")
         if status != dialogue.status:
             failures.append(f"exit status {status}, expected {dialogue.status}")
@@ -120,13 +117,15 @@ def dialogue_failures(binary, dialogue):
     return failures
 
 
-class SystemCalls(unittest.TestCase):
+class SystemCalls(ProgramTest):
     def test_reference_dialogues(self):
-        program, binary = under_test()
-        for dialogue in program.dialogues():
+        for dialogue in self.program.dialogues():
             with self.subTest(dialogue.name):
-                failures = dialogue_failures(binary, dialogue)
+                failures = dialogue_failures(self.binary, dialogue)
                 self.assertFalse(failures, "\n".join(failures))
+
+
+load_tests = program_tests(SystemCalls)
 
 
 if __name__ == "__main__":

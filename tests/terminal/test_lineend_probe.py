@@ -3,15 +3,15 @@
 end as CR LF, and one Ctrl-D ends the input at once, so that a SKIPLINE
 after it does not wait for another line."""
 
-import os
 import unittest
 
 from tests.terminal.pty_harness import Terminal
+from tests.under_test import binary
 
 
 class LineEnds(unittest.TestCase):
     def test_typed_line_and_end_of_input(self):
-        terminal = Terminal(os.environ["ARITHMEUM_BINARY"])
+        terminal = Terminal(binary("tests/terminal", "lineend_probe"))
         try:
             self.assertTrue(terminal.wait_for(b"ready\r\n"), terminal.screen)
             terminal.type(b"ab\r")  # the Enter key: the line discipline hands on LF

@@ -11,10 +11,11 @@ import termios
 import time
 import unittest
 
-from tests.programs import CUBESUM, DIGISORT, FRACTCALC, MIRRORWORD, ODDSQUARE, under_test
+from tests.programs import CUBESUM, DIGISORT, FRACTCALC, MIRRORWORD, ODDSQUARE
 from tests.terminal import stopped_job
 from tests.terminal.dialogue_steps import run_steps
 from tests.terminal.pty_harness import Terminal
+from tests.under_test import ProgramTest, ReadingProgramTest, program_tests
 
 IUTF8 = getattr(termios, "IUTF8", 0o40000)  # Linux's value; older Pythons lack the name
 
@@ -30,13 +31,7 @@ def utf8_mode():
     termios.tcsetattr(0, termios.TCSANOW, attrs)
 
 
-class TerminalTest(unittest.TestCase):
-    program = None  # the program a class is about; None: every program
-    reading = False  # about every program that reads its input
-
-    def setUp(self):
-        self.binary = under_test()[1]
-
+class TerminalTest(ProgramTest):
     def run_dialogue(self, steps, status=0, after=b"", before_exec=None):
         """The steps on a fresh terminal, then the status, and the screen:
         what the steps show, then `after`."""
@@ -50,8 +45,7 @@ class TerminalTest(unittest.TestCase):
 
 class Reference(TerminalTest):
     def test_reference_dialogue_as_through_a_pipe(self):
-        program = under_test()[0]
-        typed = program.typed_reference()
+        typed = self.program.typed_reference()
         piped = subprocess.run([self.binary], input=typed, stdout=subprocess.PIPE, timeout=10)
         terminal = Terminal(self.binary)
         if typed:
@@ -162,27 +156,26 @@ class Fractcalc(TerminalTest):
             after=F.CLOSING)
 
 
-class StoppedTerminal(TerminalTest):
+class StoppedTerminal(TerminalTest, ReadingProgramTest):
     """A long run (some 50 KB of output, more than a pseudo-terminal holds
     unread) on a terminal that is not read until the program is blocked
     writing to it. Stopped and continued there, the screen holds exactly the
     bytes of the same run into a pipe, and the status is 0; the break key
     there gives 255, no report, and the start of those bytes up to the end
     of a statement."""
-    reading = True
     longMessage = False  # the screens are too long to show whole
     OUTPUT = 50000
     STOPS = [("SIGSTOP", signal.SIGSTOP), ("SIGTSTP (Ctrl-Z)", signal.SIGTSTP), ("SIGTTOU", signal.SIGTTOU)]
 
     @classmethod
     def setUpClass(cls):
-        program, binary = under_test()
+        super().setUpClass()
 
         def piped(cycles):
-            return subprocess.run([binary], input=program.typed_cycles(cycles),
+            return subprocess.run([cls.binary], input=cls.program.typed_cycles(cycles),
                                   stdout=subprocess.PIPE, timeout=30)
         per_cycle = len(piped(2).stdout) - len(piped(1).stdout)
-        cls.typed = program.typed_cycles(cls.OUTPUT // per_cycle + 1)
+        cls.typed = cls.program.typed_cycles(cls.OUTPUT // per_cycle + 1)
         cls.piped = piped(cls.OUTPUT // per_cycle + 1)
 
     def test_stopped_and_continued(self):
@@ -211,15 +204,7 @@ class StoppedTerminal(TerminalTest):
         self.assertIn(len(screen), ends, f"the screen ends inside a statement: {screen[-60:]!r}")
 
 
-def load_tests(loader, tests, pattern):
-    """The tests of the program under test, and those of every program (or
-    of every reading program, when it reads)."""
-    program = under_test()[0]
-    suite = unittest.TestSuite()
-    for case in TerminalTest.__subclasses__():
-        if case.program in (None, program) and (program.reads or not case.reading):
-            suite.addTests(loader.loadTestsFromTestCase(case))
-    return suite
+load_tests = program_tests(*TerminalTest.__subclasses__())
 
 
 if __name__ == "__main__":

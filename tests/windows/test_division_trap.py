@@ -2,22 +2,20 @@
 """The division trap for real: a Windows program that divides by zero in the
 processor stops with the report for code 200, after the text it wrote."""
 
-import os
-import re
 import subprocess
 import unittest
 
+from tests import report_line
+from tests.under_test import binary
 from tests.windows.wine import PREFIX
-
-EXPECTED = re.compile(rb"before the division\r\nRuntime error 200 at [0-9A-F]{4}:[0-9A-F]{4}\.\r\n\Z")
 
 
 class DivisionTrap(unittest.TestCase):
     def test_divide_by_zero_stops_with_200(self):
-        done = subprocess.run([*PREFIX, os.environ["ARITHMEUM_DIVISIONTRAP"]], stdin=subprocess.DEVNULL,
-                              stdout=subprocess.PIPE, timeout=30)
+        trap = binary("tests/windows", "divisiontrap", named_in="DIVISIONTRAP")
+        done = subprocess.run([*PREFIX, trap], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, timeout=30)
         self.assertEqual(done.returncode, 200)
-        self.assertRegex(done.stdout, EXPECTED)
+        self.assertEqual(report_line.last(done.stdout), (b"before the division\r\n", 200), done.stdout)
 
 
 if __name__ == "__main__":

@@ -24,13 +24,13 @@ import termios
 import time
 import unittest
 
-from tests.programs import under_test
+from tests.report_line import WORDS as REPORT
 from tests.terminal.pty_harness import Terminal
 from tests.transcripts import transcript
+from tests.under_test import ReadingProgramTest, program_tests
 from tests.windows.wine import PREFIX
 
 QUIET = 0.8  # no new bytes this long: the program waits for input
-REPORT = b"Runtime error"
 
 
 class Console(Terminal):
@@ -173,11 +173,7 @@ def break_with_output_a_pipe(program, screen):
     return failures
 
 
-class WineConsole(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.program, cls.binary = under_test()
-
+class WineConsole(ReadingProgramTest):
     def test_dialogues(self):
         table = transcript.table(self.program)
         cases = {case.name: case for case in table.CASES}
@@ -192,6 +188,9 @@ class WineConsole(unittest.TestCase):
         # Standard output a pipe: the same bytes as the console showed.
         failures = break_with_output_a_pipe(self.binary, screen)
         self.assertFalse(failures, "\n".join(failures))
+
+
+load_tests = program_tests(WineConsole)
 
 
 if __name__ == "__main__":

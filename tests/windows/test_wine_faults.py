@@ -4,15 +4,13 @@ full device, closed, and a pipe whose reader has gone; standard input
 closed; and the NUL device on both sides, which is no console."""
 
 import os
-import re
 import subprocess
 import tempfile
 import unittest
 
-from tests.programs import under_test
+from tests import report_line
+from tests.under_test import ProgramTest, program_tests
 from tests.windows.wine import PREFIX, windows_path
-
-REPORT = re.compile(rb"Runtime error (\d{3}) at [0-9A-F]{4}:[0-9A-F]{4}\.\r\n\Z")
 
 # Windows' errors for a write to a pipe nobody reads any more: ERROR_NO_DATA
 # on Windows, ERROR_PIPE_NOT_CONNECTED under wine, ERROR_BROKEN_PIPE too.
@@ -24,10 +22,10 @@ def run(command, **kw):
     return subprocess.run(command, timeout=30, **kw)
 
 
-class WineFaults(unittest.TestCase):
+class WineFaults(ProgramTest):
     @classmethod
     def setUpClass(cls):
-        cls.program, cls.binary = under_test()
+        super().setUpClass()
         cls.command = [*PREFIX, cls.binary]
         # What the program does when its input is empty: the yardstick for NUL.
         cls.empty = run(cls.command, input=b"", stdout=subprocess.PIPE, stdin=None)
@@ -57,9 +55,9 @@ class WineFaults(unittest.TestCase):
         if not self.program.reads:
             self.assertEqual((done.returncode, done.stdout), (0, self.empty.stdout))
             return
-        found = REPORT.search(done.stdout)
-        self.assertIsNotNone(found, f"last bytes {done.stdout[-40:]!r}")
-        self.assertEqual(int(found.group(1)), done.returncode % 256)
+        reported = report_line.last(done.stdout)
+        self.assertIsNotNone(reported, f"last bytes {done.stdout[-40:]!r}")
+        self.assertEqual(reported[1], done.returncode % 256)
         self.assertNotIn(done.returncode, (0, 255))
 
     def test_nul_device(self):
@@ -74,6 +72,9 @@ class WineFaults(unittest.TestCase):
         self.assertEqual((status, written), (self.empty.returncode, self.empty.stdout))
         status = run([*PREFIX, "cmd", "/c", f"{windows_path(self.binary)} < NUL > NUL"]).returncode
         self.assertEqual(status, self.empty.returncode)
+
+
+load_tests = program_tests(WineFaults)
 
 
 if __name__ == "__main__":

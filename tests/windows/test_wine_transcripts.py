@@ -6,13 +6,17 @@ output a pipe; and the table's property checks."""
 import unittest
 
 from tests.transcripts import test_transcripts
+from tests.under_test import program_tests
 from tests.windows.wine import PREFIX
 
 
-# Named through its module, so that the runner finds only this class here.
+# Named through its module, so that only this class is bound here.
 class WineTranscripts(test_transcripts.Transcripts):
     PREFIX = PREFIX
     TIMEOUT = 30
+
+
+load_tests = program_tests(WineTranscripts)
 
 
 if __name__ == "__main__":

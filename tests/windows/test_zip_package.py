@@ -12,6 +12,7 @@ import unittest
 import zipfile
 
 from tests.programs import PROGRAMS
+from tests.under_test import build_dir, setting
 from tests.windows.wine import PREFIX
 
 SYSTEMDLLS = {"kernel32.dll", "msvcrt.dll"}
@@ -20,7 +21,7 @@ SYSTEMDLLS = {"kernel32.dll", "msvcrt.dll"}
 class ZipPackage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.build = os.environ["ARITHMEUM_BUILD_DIR"]
+        cls.build = build_dir()
         cls.folder = tempfile.TemporaryDirectory()
         subprocess.run(["cpack", "-G", "ZIP", "-B", cls.folder.name, "--config",
                         os.path.join(cls.build, "CPackConfig.cmake")],
@@ -37,7 +38,7 @@ class ZipPackage(unittest.TestCase):
         cls.folder.cleanup()
 
     def test_one_zip_of_the_programs_and_their_texts(self):
-        self.assertEqual(self.zips, [f"arithmeum-{os.environ['ARITHMEUM_VERSION']}-win64.zip"])
+        self.assertEqual(self.zips, [f"arithmeum-{setting('VERSION')}-win64.zip"])
         files = sorted(name[len(self.top):] for name in self.archive.namelist()
                        if name.startswith(self.top) and not name.endswith("/"))
         expected = sorted([f"bin/{p}.exe" for p in PROGRAMS] + ["README.txt", "LICENSE.txt"])
@@ -54,7 +55,7 @@ class ZipPackage(unittest.TestCase):
 
     def test_programs_import_only_system_dlls_and_run_as_built(self):
         self.archive.extractall(self.folder.name)
-        objdump = os.environ["ARITHMEUM_OBJDUMP"]
+        objdump = setting("OBJDUMP")
         for name in PROGRAMS:
             with self.subTest(name):
                 zipped = os.path.join(self.folder.name, self.top, "bin", name + ".exe")

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "console.h"
+#include "report_line.h"
 #include "scripted_platform.h"
 #include "windowsfailure.h"
 
@@ -62,7 +63,7 @@ TEST(WINDOWSFAILURE, FoldedFailuresStopTheProgram)
         },
         writes);
     EXPECT_EQ(run.STATUS, 101);
-    EXPECT_NE(run.RECORDED.ALLWRITTEN().find("Runtime error 101 at "), std::string::npos);
+    EXPECT_NE(run.RECORDED.ALLWRITTEN().find(REPORTSTART(101, CONSOLE_UNIT)), std::string::npos);
 
     SCRIPT reads = {};
     reads.FAILREAD = 1;
@@ -76,7 +77,7 @@ TEST(WINDOWSFAILURE, FoldedFailuresStopTheProgram)
         },
         reads);
     EXPECT_EQ(run.STATUS, 100);
-    EXPECT_NE(run.RECORDED.ALLWRITTEN().find("Runtime error 100 at "), std::string::npos);
+    EXPECT_NE(run.RECORDED.ALLWRITTEN().find(REPORTSTART(100, CONSOLE_UNIT)), std::string::npos);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "layer.h"
 #include "platform.h"
 #include "windowsinput.h"
@@ -142,6 +143,5 @@ TEST_P(WINDOWSINPUT, RequestsGiveTheirBytes)
     EXPECT_EQ(NEXTRAW, c.RAWREQUESTS);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WINDOWSINPUT, ::testing::ValuesIn(CASES()),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(Cases, WINDOWSINPUT, ::testing::ValuesIn(CASES()), CASENAME());
 } // namespace

@@ -5,7 +5,18 @@ start), and paths as the programs see them."""
 
 import os
 
+from tests.under_test import build_dir, cached, given, in_build, setting
+
 PREFIX = (os.path.join(os.path.dirname(os.path.abspath(__file__)), "wine.sh"),)
+
+# Outside CTest, the wine and the prefix of the build under test, as CTest
+# gives them; a build that found no wine is no Windows build.
+if given("WINE") is None and cached("WINE", None) is None:
+    raise AssertionError(f"{build_dir()} is no Windows build: build one (cmake --workflow --preset windows) "
+                         "and name its folder in ARITHMEUM_BUILD_DIR (build/windows)")
+os.environ.setdefault("ARITHMEUM_WINE", setting("WINE"))
+os.environ.setdefault("WINEPREFIX", in_build("wineprefix"))
+os.environ.setdefault("WINEDEBUG", "-all")
 
 
 def windows_path(path):
