@@ -67,13 +67,14 @@ if [ -n "$missing_packages" ]; then
 fi
 
 # The page's npm packages, pinned in web/package-lock.json, into
-# web/node_modules: @xterm/xterm, its terminal widget, and playwright-core,
-# which its tests drive the system's Chromium with (a development package,
-# so asked for by name whatever npm's settings omit). Again only when what
-# is there is not what the lock file names.
+# web/node_modules: @xterm/xterm, its terminal widget, playwright-core,
+# which its tests drive the system's Chromium with, and axe-core, which
+# they audit its accessibility with (development packages, so asked for by
+# name whatever npm's settings omit). Again only when what is there is not
+# what the lock file names.
 web="$(dirname "$0")/../web"
-if ! npm ls --prefix "$web" --all @xterm/xterm playwright-core >/dev/null 2>&1 ||
+if ! npm ls --prefix "$web" --all @xterm/xterm playwright-core axe-core >/dev/null 2>&1 ||
    ! npm ls --prefix "$web" --all >/dev/null 2>&1; then
-  echo "installing the npm packages of web/package-lock.json (@xterm/xterm, playwright-core)"
+  echo "installing the npm packages of web/package-lock.json (@xterm/xterm, playwright-core, axe-core)"
   npm ci --prefix "$web" --include=dev --no-audit --no-fund --loglevel=error
 fi

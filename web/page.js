@@ -1,137 +1,19 @@
 // SPDX-License-Identifier: MIT
-// Runs the programs in the page's terminal: one module instance per run,
-// and between the keys and the program the line discipline of a terminal.
+// The page's wiring: the program list, the terminal and the dialogue's text
+// view, the on-screen keys, one module instance per run, the end line.
+import { Run } from "./run.js";
+import { DialogueView, KEPT } from "./view.js";
+import { STATUSES, VERSION } from "./facts.js";
 
 // The programs are the page's list of links, each to #name.
 const PROGRAMS = [...document.querySelectorAll("#programs a")]
     .map((link) => link.getAttribute("href").slice(1));
-const END = 0x04;     // Ctrl-D
-const BREAK = 0x03;   // Ctrl-C
-const KILL = 0x15;    // Ctrl-U
-const ERASE = [0x7f, 0x08]; // Backspace, Ctrl-H
-const ENDOFINPUT = "end of input"; // what a Ctrl-D at the start of a line queues
+const KEYS = { enter: "\r", erase: "\x7f", end: "\x04", stop: "\x03" };
+const EMPTY = "No program is running. Pick one from the list of programs to run it here.";
 
-const encoder = new TextEncoder();
-
-// One run's line discipline: typed characters are echoed and gathered into
-// a line; Enter hands the line over as UTF-8 with CR LF. The program's read
-// requests take at most `max` bytes of the first line waiting; the rest of
-// it waits for the next request, as a terminal's does.
-class Run {
-    constructor(name, terminal) {
-        this.name = name;
-        this.terminal = terminal;
-        this.state = "loading"; // then running, waiting (for a line), ended
-        this.status = null;
-        this.line = [];       // characters typed on the current line
-        this.lines = [];      // lines handed over and not yet read
-        this.reader = null;   // the read request waiting, if any
-        this.breakKey = false;
-        this.over = false;
-        this.output = [];     // every byte the program wrote, for the record
-        this.startedAt = performance.now();
-        this.firstPromptAt = null;
-        this.endedAt = null;
-        this.questions = 0;     // read requests that had to wait for a line
-        this.sentAt = null;     // when the last line was handed over
-        this.answerTimes = [];  // from each line handed over to the next wait
-    }
-
-    // The module's side: a read request, answered now or when a line comes.
-    read(max) {
-        return new Promise((resolve) => {
-            this.reader = { resolve, max };
-            this.answer();
-        });
-    }
-
-    write(bytes) {
-        for (const byte of bytes)
-            this.output.push(byte);
-        this.terminal.write(bytes);
-    }
-
-    answer() {
-        if (this.reader === null)
-            return;
-        const { resolve, max } = this.reader;
-        this.state = "running";
-        if (this.breakKey) {
-            this.reader = null;
-            resolve(null);
-        } else if (this.lines.length === 0) {
-            const now = performance.now();
-            if (this.firstPromptAt === null)
-                this.firstPromptAt = now;
-            if (this.sentAt !== null)
-                this.answerTimes.push(now - this.sentAt);
-            this.sentAt = null;
-            this.questions += 1;
-            this.state = "waiting";
-            return;
-        } else if (this.lines[0] === ENDOFINPUT) {
-            this.reader = null; // the module keeps it for good
-            this.lines.shift();
-            resolve(new Uint8Array(0));
-        } else {
-            const first = this.lines[0];
-            this.reader = null;
-            if (first.length > max)
-                this.lines[0] = first.subarray(max);
-            else
-                this.lines.shift();
-            resolve(first.subarray(0, max));
-        }
-    }
-
-    // Keys as xterm reports them: text typed or pasted, one string. Keys
-    // that come as escape sequences (arrows, function keys) are not taken.
-    type(data) {
-        if (this.over || data.startsWith("\x1b"))
-            return;
-        for (const character of data)
-            this.key(character);
-        this.answer();
-    }
-
-    key(character) {
-        const code = character.codePointAt(0);
-        if (character === "\r" || character === "\n") {
-            this.terminal.write("\r\n");
-            this.handOver([13, 10]);
-        } else if (ERASE.includes(code)) {
-            if (this.line.length > 0) {
-                this.line.pop();
-                this.terminal.write("\b \b");
-            }
-        } else if (code === KILL) {
-            this.terminal.write("\b \b".repeat(this.line.length));
-            this.line = [];
-        } else if (code === END) {
-            if (this.line.length === 0)
-                this.lines.push(ENDOFINPUT);
-            else
-                this.handOver([]); // what was typed goes as it stands
-        } else if (code === BREAK) {
-            this.terminal.write("^C");
-            this.breakKey = true;
-        } else if (code >= 0x20 || character === "\t") {
-            this.line.push(character);
-            this.terminal.write(character);
-        }
-        // Other control keys are not taken.
-    }
-
-    handOver(ending) {
-        const text = encoder.encode(this.line.join(""));
-        const bytes = new Uint8Array(text.length + ending.length);
-        bytes.set(text);
-        bytes.set(ending, text.length);
-        this.lines.push(bytes);
-        this.line = [];
-        this.sentAt = performance.now();
-    }
-}
+// The tests set this hook before the page loads to follow a run; without
+// it the page keeps nothing of a run but what its terminal shows.
+const probe = typeof window.arithmeumProbe === "function" ? window.arithmeumProbe : null;
 
 // The modules and their compiled code, fetched once and kept for every run.
 const factories = new Map();
@@ -150,31 +32,106 @@ async function loadProgram(name) {
     return { factory: factories.get(name), code: compiled.get(name) };
 }
 
+// On a narrow screen the text view is what is seen (its lines wrap between
+// words); elsewhere the terminal is, and the view is for screen readers.
+const narrow = window.matchMedia("(max-width: 40rem)");
 const terminal = new Terminal({
     convertEol: false,
     cursorBlink: true,
-    fontSize: window.matchMedia("(max-width: 40rem)").matches ? 15 : 16,
-    scrollback: 5000,
+    fontSize: 16,
+    rows: 20,
+    scrollback: KEPT,
 });
 terminal.open(document.getElementById("terminal"));
+const view = new DialogueView(document.getElementById("dialogue"));
+const screen = {
+    show(data) {
+        terminal.write(data);
+        view.write(data);
+        keepPromptInView();
+    },
+    // A reset in the stream of writes (ESC c), behind what is still to be
+    // drawn; terminal.reset() would come before it.
+    clear() {
+        terminal.write("\x1bc");
+        view.clear();
+    },
+};
 fitColumns();
 window.addEventListener("resize", fitColumns);
+narrow.addEventListener("change", fitColumns);
+probe?.("open", terminal);
 
-// As many columns as the screen has room for, up to 80: on a phone the
-// lines wrap rather than the letters shrinking.
+// As many columns as the terminal's box has room for, up to 80; a narrow
+// screen shows the view, and the hidden terminal keeps 80.
 function fitColumns() {
     const box = document.getElementById("terminal");
-    const probe = document.createElement("span");
-    probe.style.font = `${terminal.options.fontSize}px ${terminal.options.fontFamily}`;
-    probe.style.visibility = "hidden";
-    probe.textContent = "0".repeat(40);
-    document.body.appendChild(probe);
-    const width = probe.getBoundingClientRect().width / 40;
-    probe.remove();
-    const columns = Math.max(20, Math.min(80, Math.floor((box.clientWidth - 8) / width)));
+    const sample = document.createElement("span");
+    sample.style.font = `${terminal.options.fontSize}px ${terminal.options.fontFamily}`;
+    sample.style.visibility = "hidden";
+    sample.textContent = "0".repeat(40);
+    document.body.appendChild(sample);
+    const cell = sample.getBoundingClientRect().width / 40;
+    sample.remove();
+    const room = Math.floor((box.clientWidth - 8) / cell);
+    const columns = narrow.matches ? 80 : Math.max(20, Math.min(80, room));
     if (columns !== terminal.cols)
         terminal.resize(columns, terminal.rows);
 }
+
+// The current line, and the keys under it, inside the visual viewport: on
+// a phone the on-screen keyboard covers the bottom of the page, and the
+// visual viewport is what it leaves. Checked once a frame at most.
+let viewCheck = false;
+function keepPromptInView() {
+    if (viewCheck || current === null || !narrow.matches)
+        return;
+    viewCheck = true;
+    requestAnimationFrame(() => {
+        viewCheck = false;
+        const box = document.getElementById("dialogue");
+        box.scrollTop = box.scrollHeight;
+        const seen = window.visualViewport ?? { offsetTop: 0, height: window.innerHeight };
+        const line = view.currentLine().getBoundingClientRect();
+        const keys = document.getElementById("keys").getBoundingClientRect();
+        const bottom = Math.max(line.bottom, keys.bottom) + 4;
+        if (bottom > seen.offsetTop + seen.height)
+            window.scrollBy(0, bottom - seen.offsetTop - seen.height);
+        else if (line.top < seen.offsetTop)
+            window.scrollBy(0, line.top - seen.offsetTop - 4);
+    });
+}
+window.visualViewport?.addEventListener("resize", keepPromptInView);
+terminal.textarea.addEventListener("focus", keepPromptInView);
+
+// Tab leaves the terminal as it leaves any field; Ctrl-C (or Ctrl-Shift-C)
+// with text selected copies it, and without a selection Ctrl-C is the
+// break key. What is selected is the terminal's selection, or the view's.
+function selectedText() {
+    if (terminal.hasSelection())
+        return terminal.getSelection();
+    const selection = window.getSelection();
+    return selection.rangeCount > 0 && view.element.contains(selection.anchorNode) ? selection.toString() : "";
+}
+terminal.attachCustomKeyEventHandler((event) => {
+    if (event.key === "Tab")
+        return false;
+    if (event.ctrlKey && event.key.toLowerCase() === "c") {
+        const text = selectedText();
+        if (text !== "" || event.shiftKey) {
+            if (event.type === "keydown" && text !== "")
+                navigator.clipboard.writeText(text);
+            event.preventDefault();
+            return false;
+        }
+    }
+    return true;
+});
+// A tap on the view is a tap on the terminal, unless it selected text.
+view.element.addEventListener("click", () => {
+    if (window.getSelection().isCollapsed)
+        terminal.focus();
+});
 
 // A run that ends while it is resumed from a read leaves by throwing the
 // module's ExitStatus out of the promise that resumed it; onExit has
@@ -188,27 +145,37 @@ let current = null;
 const ended = document.getElementById("ended");
 const statusLine = document.getElementById("status");
 const heading = document.getElementById("running");
+const keyButtons = [...document.querySelectorAll("#keys button")];
 
-// What the tests and the curious can look at: the terminal and the run.
-window.arithmeum = { terminal, run: () => current };
+terminal.onData((data) => current?.type(data));
 
-terminal.onData((data) => {
-    if (current !== null)
-        current.type(data);
-});
+// The on-screen keys type into the run; a pointer on them leaves the focus
+// (and a phone's keyboard) where it was.
+for (const button of keyButtons) {
+    button.addEventListener("mousedown", (event) => event.preventDefault());
+    button.addEventListener("click", () => current?.type(KEYS[button.dataset.key]));
+}
+function offerKeys(offered) {
+    for (const button of keyButtons)
+        button.disabled = !offered;
+}
 
 async function start(name) {
     if (current !== null)
-        current.over = true; // a run left waiting for a line is dropped
+        current.over = true; // a run left waiting for a line is dropped, and shows nothing more
     ended.hidden = true;
-    terminal.reset();
-    heading.textContent = name;
-    const run = new Run(name, terminal);
+    screen.clear();
+    heading.textContent = `${name}, running`;
+    const run = new Run(name, screen, (kind, detail) => {
+        if (current === run)
+            probe?.(kind, detail);
+    });
     current = run;
+    probe?.("start", name);
+    offerKeys(true);
     const { factory, code } = await loadProgram(name);
     if (current !== run)
         return;
-    run.state = "running";
     terminal.focus();
     factory({
         page: run,
@@ -216,20 +183,26 @@ async function start(name) {
             WebAssembly.instantiate(code, imports).then((instance) => done(instance));
             return {};
         },
-        onExit(status) { finish(run, `${name} ended with exit status ${status}.`, status); },
+        onExit(status) { finish(run, `${name} ended with exit status ${status}: ${inWords(status)}.`, status); },
         onAbort(what) { finish(run, `${name} stopped: ${what}`, null); },
         print() {},
         printErr() {},
     });
 }
 
+// The manual's words for a status, as the rest of a sentence.
+function inWords(status) {
+    const words = STATUSES[status] ?? STATUSES.other;
+    return words[0].toLowerCase() + words.slice(1);
+}
+
 function finish(run, text, status) {
-    run.endedAt = performance.now();
     run.over = true;
-    run.state = "ended";
-    run.status = status;
     if (current !== run)
         return;
+    probe?.("end", status);
+    heading.textContent = `${run.name}, ended`;
+    offerKeys(false);
     statusLine.textContent = text;
     ended.hidden = false;
     document.getElementById("again").focus();
@@ -256,4 +229,11 @@ function startFromAddress() {
         start(name);
 }
 window.addEventListener("hashchange", startFromAddress);
+
+document.getElementById("version").textContent = VERSION;
+offerKeys(false);
+screen.show(EMPTY);
 startFromAddress();
+
+// Once loaded, the page works offline: its service worker keeps its files.
+navigator.serviceWorker?.register("service-worker.js");

@@ -14,6 +14,7 @@ dialogue, taken whole from its entry in tests/programs.py; the dialogues
 below it try the line discipline and the ends of a run."""
 
 import json
+import os
 import sys
 
 from tests.programs import PROGRAMS, EndOfInput, In, Out
@@ -172,8 +173,17 @@ def long_mirrorword(cycles):
                     m.percent("100.00") + m.CLOSING, 0)
 
 
+def exit_statuses():
+    """The EXIT STATUS section of arithmeum-console(7) as one line of its
+    source, which the page's end line is held to."""
+    manual = os.path.join(os.path.dirname(__file__), "..", "..", "man", "arithmeum-console.7")
+    with open(manual, encoding="utf-8") as f:
+        section = f.read().split('.SH "EXIT STATUS"\n', 1)[1].split("\n.SH", 1)[0]
+    return " ".join(section.split())
+
+
 if __name__ == "__main__":
     json.dump({"programs": list(PROGRAMS),
                "dialogues": [reference(program) for program in PROGRAMS.values()]
                + mirrorword() + oddsquare() + digisort() + fractcalc() + cubesum(),
-               "long": long_mirrorword(50)}, sys.stdout)
+               "long": long_mirrorword(50), "exitStatuses": exit_statuses()}, sys.stdout)

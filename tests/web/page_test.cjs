@@ -1,146 +1,25 @@
 // SPDX-License-Identifier: MIT
-// The page in a real browser: Debian's Chromium, headless, driven by
-// playwright-core, the built page served by python3 -m http.server on
-// 127.0.0.1. Each dialogue is typed key by key; before every answer the
-// screen must hold exactly what the dialogue shows up to its question, and
-// at the end the program's bytes and exit status must be the transcript
-// table's. Then the budgets: bytes loaded, time to the first prompt, and the
-// time from each answer to the next prompt over a dialogue of 100 lines.
-// The dialogues and the programs come from tests/web/dialogues.py.
+// The page in a real browser (see harness.cjs): each dialogue is typed key
+// by key, and the page's own tests: its list of programs, its text in the
+// DOM, its layout on a large screen, a rapid switch of programs, and the
+// budgets: bytes loaded, time to the first prompt, time from each answer
+// to the next prompt, and the heap over a long dialogue.
 // Usage: node page_test.cjs PAGE-FOLDER PROGRAM   (that program's dialogues)
 //        node page_test.cjs PAGE-FOLDER page      (the page's own tests;
-//                                                  SCREENSHOT=file.png keeps one)
-const { test, before, after } = require("node:test");
+//                                                  SCREENSHOTS=folder keeps them)
+const { test } = require("node:test");
 const assert = require("node:assert/strict");
-const { spawn, execFileSync } = require("node:child_process");
 const path = require("node:path");
-const { chromium } = require("playwright-core");
+const { expected, server, openPage, until, settle, screenLines, viewLines, linesOf, play,
+        playDialogue } = require("./harness.cjs");
 
-const [folder, subject] = process.argv.slice(2);
-const expected = JSON.parse(execFileSync("python3", ["-m", "tests.web.dialogues"],
-    { cwd: path.join(__dirname, "..", "..") }));
+const subject = process.argv[3];
 const PROGRAMS = expected.programs;
 assert.ok(subject === "page" || PROGRAMS.includes(subject), `no program or page named ${subject}`);
 assert.ok(subject === "page" || expected.dialogues.some((d) => d.program === subject),
     `tests/web/dialogues.py has no dialogue for ${subject}`);
-const BUDGET = { bytes: 1000 * 1000, firstPromptMs: 100, answerMs: 50 };
-
-let server;
-let address;
-let browser;
-
-before(async () => {
-    server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "-d", folder, "0"],
-        { stdio: ["ignore", "pipe", "ignore"] });
-    const port = await new Promise((resolve, reject) => {
-        server.stdout.on("data", (data) => {
-            const found = /port (\d+)/.exec(data);
-            if (found)
-                resolve(found[1]);
-        });
-        server.on("exit", () => reject(new Error("the file server did not start")));
-    });
-    address = `http://127.0.0.1:${port}/index.html`;
-    browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
-});
-
-after(async () => {
-    await browser?.close();
-    server?.kill();
-});
-
-// A fresh page that reports its own errors as failures.
-async function openPage(hash = "", device = {}) {
-    const context = await browser.newContext(device);
-    const page = await context.newPage();
-    page.errors = [];
-    page.on("pageerror", (error) => page.errors.push(error.message));
-    await page.goto(address + hash);
-    return page;
-}
-
-// Waits until the run has asked more than `questions` times or has ended,
-// and until the terminal has shown everything written.
-async function settle(page, questions) {
-    await page.waitForFunction((n) => {
-        const run = window.arithmeum.run();
-        return run !== null && (run.state === "ended" || (run.state === "waiting" && run.questions > n));
-    }, questions, { timeout: 5000 });
-    return page.evaluate(async () => {
-        await new Promise((resolve) => window.arithmeum.terminal.write("", resolve));
-        const run = window.arithmeum.run();
-        return { state: run.state, status: run.status, questions: run.questions,
-                 output: String.fromCharCode(...run.output) };
-    });
-}
-
-// The screen's lines as text, wrapped lines joined, trailing blanks dropped.
-function screenLines(page) {
-    return page.evaluate(() => {
-        const buffer = window.arithmeum.terminal.buffer.active;
-        const lines = [];
-        let pending = "";
-        for (let i = 0; i < buffer.length; i++) {
-            const next = buffer.getLine(i + 1);
-            const continues = next !== undefined && next.isWrapped;
-            pending += buffer.getLine(i).translateToString(false);
-            if (!continues) {
-                lines.push(pending.replace(/ +$/, ""));
-                pending = "";
-            }
-        }
-        while (lines.length > 0 && lines[lines.length - 1] === "")
-            lines.pop();
-        return lines;
-    });
-}
-
-// What a terminal shows of the bytes written to it, as the same lines.
-function linesOf(text) {
-    const lines = text.split("\r\n").map((line) => line.replace(/ +$/, ""));
-    while (lines.length > 0 && lines[lines.length - 1] === "")
-        lines.pop();
-    return lines;
-}
-
-async function press(page, keys) {
-    for (const key of keys) {
-        if (/^(Enter|Backspace|Arrow[A-Za-z]+|Control\+.)$/.test(key))
-            await page.keyboard.press(key);
-        else
-            await page.keyboard.type(key);
-    }
-}
-
-// Types the dialogue through and checks it; returns the page.
-async function playDialogue(dialogue, check = true, device = {}) {
-    const page = await openPage(`#${dialogue.program}`, device);
-    let shown = "";
-    let written = "";
-    let questions = 0;
-    for (const [index, step] of dialogue.steps.entries()) {
-        const run = await settle(page, questions);
-        shown += step.written;
-        written += step.written;
-        assert.equal(run.state, "waiting", `step ${index}: the program should wait for input`);
-        if (check) {
-            assert.deepEqual(await screenLines(page), linesOf(shown), `screen before step ${index}`);
-            assert.equal(run.output, written, `bytes written before step ${index}`);
-        }
-        questions = run.questions;
-        await press(page, step.keys);
-        shown += step.shown;
-    }
-    const run = await settle(page, questions);
-    assert.equal(run.state, "ended", "the program should have ended");
-    assert.equal(run.output, written + dialogue.final, "the bytes the program wrote");
-    assert.equal(run.status, dialogue.status, "the exit status");
-    assert.deepEqual(await screenLines(page), linesOf(shown + dialogue.final), "the screen at the end");
-    assert.equal(await page.locator("#status").innerText(),
-        `${dialogue.program} ended with exit status ${dialogue.status}.`);
-    assert.deepEqual(page.errors, []);
-    return page;
-}
+const BUDGET = { bytes: 1000 * 1000, firstPromptMs: 100, answerMs: 50, heapGrowth: 5 * 1024 * 1024 };
+const shots = process.env.SCREENSHOTS;
 
 for (const dialogue of expected.dialogues.filter((d) => d.program === subject)) {
     test(dialogue.name, async () => {
@@ -164,9 +43,58 @@ pageTest("the page offers every program, each with a line about it", async () =>
     await page.context().close();
 });
 
+pageTest("the start page says what it is, whose, under which licence, and what to do", async () => {
+    const page = await openPage("", { viewport: { width: 1280, height: 800 } });
+    assert.match(await screenLines(page).then((lines) => lines.join(" ")), /Pick one from the list of programs/);
+    assert.match(await page.locator("header p[lang=el]").innerText(), /^[\u0370-\u03ff\u1f00-\u1fff ,.:·;()]{80,}$/u,
+        "an introduction in Greek script");
+    const footer = await page.locator("footer").innerText();
+    for (const said of [/Arithmeum \d+\.\d+\.\d+/, /MIT licence/, /source/, /sends nothing/])
+        assert.match(footer, said);
+    const licence = await page.request.get(new URL("LICENSE.txt", server.address).href);
+    assert.match(await licence.text(), /^MIT License/);
+    const icon = await page.locator("link[rel=icon]").getAttribute("href");
+    assert.equal((await page.request.get(new URL(icon, server.address).href)).status(), 200, "the favicon");
+    if (shots)
+        await page.screenshot({ path: path.join(shots, "web-start.png") });
+    // All of the key help above the fold, before and while a program runs.
+    for (const program of ["", "fractcalc"]) {
+        if (program !== "")
+            await page.click(`#programs a[href="#${program}"]`);
+        const help = await page.locator(".help").boundingBox();
+        assert.ok(help.y + help.height <= 800, `the key help ends at ${help.y + help.height} px`);
+    }
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
+// Nothing but the page's own files loads or runs: an inline script, a
+// script or an image from elsewhere, and code from a string are refused.
+pageTest("the page's security policy lets nothing else load or run in it", async () => {
+    const page = await openPage();
+    const refused = await page.evaluate(async () => {
+        const seen = [];
+        document.addEventListener("securitypolicyviolation", (event) => seen.push(event.effectiveDirective));
+        const inline = document.createElement("script");
+        inline.textContent = "window.ranInline = true;";
+        document.body.append(inline);
+        const foreign = document.createElement("script");
+        foreign.src = "http://127.0.0.2:9/foreign.js";
+        document.body.append(foreign);
+        const image = new Image();
+        image.src = "http://127.0.0.2:9/foreign.png";
+        setTimeout("window.ranString = true;", 0); // code from a string, run by the page's own timer
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        return { inline: window.ranInline === true, string: window.ranString === true,
+                 seen: [...new Set(seen)].sort() };
+    });
+    assert.deepEqual(refused, { inline: false, string: false, seen: ["img-src", "script-src", "script-src-elem"] });
+    await page.context().close();
+});
+
 pageTest("the screen's text is in the page as text, and a run can be run again", async () => {
     const dialogue = expected.dialogues[0];
-    const page = await playDialogue(dialogue);
+    const page = await playDialogue(dialogue, { device: { viewport: { width: 1280, height: 800 } } });
     // The rows the DOM renderer shows are the screen's last lines, once it
     // has drawn them (at an animation frame after the write).
     const domRows = () => page.evaluate(() => {
@@ -181,60 +109,76 @@ pageTest("the screen's text is in the page as text, and a run can be run again",
     const rows = await domRows();
     assert.ok(rows.length >= 8, `${rows.length} rows drawn`);
     assert.deepEqual(rows, screen.slice(-rows.length));
-    if (process.env.SCREENSHOT)
-        await page.screenshot({ path: process.env.SCREENSHOT, fullPage: true });
+    if (shots)
+        await page.screenshot({ path: path.join(shots, "web-mirrorword.png") });
     // Run it again: the same first question, on a clean screen.
     await page.click("#again");
     const run = await settle(page, 0);
     assert.equal(run.output, dialogue.steps[0].written);
     assert.deepEqual(await screenLines(page), linesOf(dialogue.steps[0].written));
+    assert.deepEqual(await viewLines(page), linesOf(dialogue.steps[0].written));
     assert.equal(await page.evaluate(() => document.activeElement.closest("#terminal") !== null), true,
         "the terminal has the keyboard focus");
     await page.context().close();
 });
 
-pageTest("on a phone-sized screen: focus on the terminal, a readable font, lines wrapped whole", async () => {
-    const phone = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true,
-                    deviceScaleFactor: 3 };
-    const dialogue = expected.dialogues.find((d) => d.program === "oddsquare");
-    const page = await playDialogue(dialogue, true, phone);
-    const looks = await page.evaluate(() => ({
-        columns: window.arithmeum.terminal.cols,
-        fontSize: parseFloat(getComputedStyle(document.querySelector(".xterm-rows")).fontSize),
-        overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
-    }));
-    assert.ok(looks.columns < 80, `${looks.columns} columns: the lines should wrap`);
-    assert.ok(looks.fontSize >= 14, `font size ${looks.fontSize}px`);
-    assert.equal(looks.overflow, 0, "nothing sticks out sideways");
-    await page.click("#again");
-    await settle(page, 0);
-    assert.equal(await page.evaluate(() => document.activeElement.closest("#terminal") !== null), true,
-        "the terminal has the keyboard focus");
-    await page.context().close();
+// cubesum writes all it writes at once; a switch to mirrorword a moment
+// later must leave only mirrorword's bytes on the screen. The moments: a
+// few microtasks, every millisecond from 0 to 5, and in the middle of
+// cubesum's output (from its first write on it is no longer the page's
+// run), each once with the modules still to load and once with them loaded.
+pageTest("a rapid switch of programs shows only the new program's output", async () => {
+    const mirrorword = expected.dialogues.find((d) => d.program === "mirrorword");
+    const first = mirrorword.steps[0].written;
+    for (const loaded of [false, true]) {
+        for (const delay of ["microtasks", 0, 1, 2, 3, 4, 5, "at its first write"]) {
+            const page = await openPage();
+            if (loaded) {
+                for (const program of ["cubesum", "mirrorword"]) {
+                    await page.click(`#programs a[href="#${program}"]`);
+                    await settle(page, 0);
+                }
+            }
+            await page.evaluate((delay) => {
+                const link = (name) => document.querySelector(`#programs a[href="#${name}"]`);
+                if (delay === "at its first write")
+                    window.trace.onWrite = (name) => name === "cubesum" && link("mirrorword").click();
+                link("cubesum").click();
+                if (delay === "at its first write")
+                    return;
+                if (delay === "microtasks")
+                    Promise.resolve().then(() => 0).then(() => 0).then(() => link("mirrorword").click());
+                else
+                    setTimeout(() => link("mirrorword").click(), delay);
+            }, delay);
+            await until(page, () => window.trace.run?.name === "mirrorword");
+            const run = await settle(page, 0);
+            const when = `${loaded ? "loaded" : "to load"}, ${delay}`;
+            assert.equal(run.output, first, `the bytes written (${when})`);
+            assert.deepEqual(await screenLines(page), linesOf(first), `the screen (${when})`);
+            assert.deepEqual(await viewLines(page), linesOf(first), `the text view (${when})`);
+            assert.deepEqual(page.errors, []);
+            await page.context().close();
+        }
+    }
 });
 
-pageTest("budget: all that the page loads, with every program run, is under 1 MB", async () => {
-    const context = await browser.newContext();
-    const page = await context.newPage();
-    const sizes = new Map();
-    page.on("response", async (response) => {
-        sizes.set(response.url(), (await response.body()).length);
-    });
-    await page.goto(address);
+pageTest("budget: all that the page loads, its offline copy and every program run, is under 1 MB", async () => {
+    const before = server.served;
+    const page = await openPage();
+    await page.evaluate(() => navigator.serviceWorker.ready);
     for (const program of PROGRAMS) {
         await page.click(`#programs a[href="#${program}"]`);
-        await page.waitForFunction((name) => {
-            const run = window.arithmeum.run();
-            return run?.name === name && (run.state === "waiting" || run.state === "ended");
-        }, program);
+        await until(page, (name) => window.trace.run?.name === name, program);
+        await settle(page, 0);
     }
     await page.waitForLoadState("networkidle");
-    const total = [...sizes.values()].reduce((sum, size) => sum + size, 0);
-    console.log(`# page loads ${total} bytes in ${sizes.size} files`);
-    for (const program of PROGRAMS)
-        assert.ok([...sizes.keys()].some((url) => url.endsWith(`/${program}.wasm`)), `${program}.wasm loaded`);
+    const total = server.served - before;
+    const cached = await page.evaluate(async () => (await caches.keys()).length);
+    console.log(`# page loads ${total} bytes, its offline copy included`);
+    assert.equal(cached, 1, "the service worker's cache");
     assert.ok(total < BUDGET.bytes, `${total} bytes`);
-    await context.close();
+    await page.context().close();
 });
 
 pageTest("budget: a program picked is at its first prompt in under 100 ms", async () => {
@@ -244,7 +188,7 @@ pageTest("budget: a program picked is at its first prompt in under 100 ms", asyn
         await settle(page, 0);
         // cubesum asks nothing: its time is to its end.
         const ms = await page.evaluate(() => {
-            const run = window.arithmeum.run();
+            const run = window.trace.run;
             return (run.firstPromptAt ?? run.endedAt) - run.startedAt;
         });
         console.log(`# ${program}: first prompt after ${ms.toFixed(1)} ms`);
@@ -255,12 +199,64 @@ pageTest("budget: a program picked is at its first prompt in under 100 ms", asyn
 
 pageTest("budget: a dialogue of 100 lines, no visible delay from an answer to the next prompt", async () => {
     const started = Date.now();
-    const page = await playDialogue(expected.long, false);
-    const times = await page.evaluate(() => window.arithmeum.run().answerTimes);
+    const page = await playDialogue(expected.long, { check: false });
+    const times = await page.evaluate(() => window.trace.run.answerTimes);
     const slowest = Math.max(...times);
     console.log(`# ${times.length} answers, slowest ${slowest.toFixed(1)} ms to the next prompt, `
         + `whole dialogue ${Date.now() - started} ms`);
     assert.equal(times.length, expected.long.steps.length - 1);
     assert.ok(slowest < BUDGET.answerMs, `${slowest} ms`);
+    await page.context().close();
+});
+
+// mirrorword cycles pasted a thousand at a time; the heap (JavaScript's,
+// the DOM's and the array buffers') after 10,000 cycles, against the heap
+// after 100. The probe keeps no bytes here.
+pageTest("budget: the heap stays flat over 10,000 mirrorword cycles", async () => {
+    const page = await openPage("#mirrorword", {}, false);
+    await settle(page, 0);
+    const session = await page.context().newCDPSession(page);
+    // Once the terminal has drawn all it was written, the smallest of three
+    // readings each after a full collection (the DOM's heap is collected
+    // lazily, and one reading can catch garbage not yet taken).
+    const heap = async () => {
+        await page.evaluate(() => new Promise((resolve) => window.trace.terminal.write("", resolve))
+            .then(() => new Promise((resolve) => requestAnimationFrame(resolve))));
+        const readings = [];
+        for (let n = 0; n < 3; n++) {
+            await session.send("HeapProfiler.collectGarbage");
+            const usage = await session.send("Runtime.getHeapUsage");
+            readings.push(usage.usedSize + (usage.embedderHeapUsedSize ?? 0) + (usage.backingStorageSize ?? 0));
+        }
+        return Math.min(...readings);
+    };
+    // A paste's lines wait for the program's reads: it asks again (waits
+    // for a line) only once it has read them all.
+    let questions = 1;
+    const cycles = async (count) => {
+        await page.evaluate((count) => window.trace.terminal.paste("abba\ry\r".repeat(count)), count);
+        questions += 1;
+        await until(page, (n) => window.trace.run.questions >= n, questions, 60000);
+        assert.equal(await page.evaluate(() => window.trace.run.state), "waiting");
+    };
+    // Flat: at most the budget more after 10,000 cycles than after 100, and
+    // (the terminal and the text view full long before) under 1 MiB more
+    // over the second half, where a byte kept for each byte written would
+    // add half a megabyte or more.
+    const MiB = 1024 * 1024;
+    await cycles(100);
+    const after100 = await heap();
+    for (let done = 100; done < 5050; done += 990)
+        await cycles(990);
+    const after5050 = await heap();
+    for (let done = 5050; done < 10000; done += 990)
+        await cycles(990);
+    const after10000 = await heap();
+    console.log(`# heap ${(after100 / MiB).toFixed(1)} MiB after 100 cycles, ${(after5050 / MiB).toFixed(1)} MiB `
+        + `after 5,050, ${(after10000 / MiB).toFixed(1)} MiB after 10,000 `
+        + `(${((after10000 - after100) / MiB).toFixed(2)} MiB more)`);
+    assert.ok(after10000 - after100 < BUDGET.heapGrowth, `${after10000 - after100} bytes more than after 100`);
+    assert.ok(after10000 - after5050 < MiB, `${after10000 - after5050} bytes more than after 5,050`);
+    assert.deepEqual(page.errors, []);
     await page.context().close();
 });
