@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "console.h"
+#include <arithmeum/console.h>
 #include "platform.h"
-#include "real.h"
+#include <arithmeum/real.h>
 
 namespace {
 

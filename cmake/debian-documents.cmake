@@ -61,8 +61,10 @@ function(arithmeum_weekday year month day result)
 endfunction()
 
 # The Debian changelog from NEWS.md: each "## VERSION - YYYY-MM-DD" heading
-# starts an entry, each "- " item is a "*" item, indented lines go on the
-# item. The newest entry must be the version the build declares.
+# starts an entry (" HH:MM" after the date, in UTC, dates a release made on
+# the same day as the one before it: each entry must be newer than the
+# last), each "- " item is a "*" item, indented lines go on the item. The
+# newest entry must be the version the build declares.
 function(arithmeum_debian_changelog news output)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${news})
   file(STRINGS ${news} lines)
@@ -71,8 +73,12 @@ function(arithmeum_debian_changelog news output)
   set(newest "")
   set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
   foreach(line IN LISTS lines)
-    if(line MATCHES "^## ([0-9.]+) - ([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+    if(line MATCHES "^## ([0-9.]+) - ([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])( [0-2][0-9]:[0-5][0-9])?$")
       set(version ${CMAKE_MATCH_1})
+      set(time "00:00")
+      if(CMAKE_MATCH_5)
+        string(STRIP "${CMAKE_MATCH_5}" time)
+      endif()
       set(year ${CMAKE_MATCH_2})
       math(EXPR month "${CMAKE_MATCH_3}")
       math(EXPR day "${CMAKE_MATCH_4}")
@@ -83,7 +89,7 @@ function(arithmeum_debian_changelog news output)
         set(newest ${version})
       endif()
       string(APPEND text "${trailer}${PROJECT_NAME} (${version}) unstable; urgency=medium\n\n")
-      set(trailer "\n -- ${ARITHMEUM_CONTACT}  ${weekday}, ${CMAKE_MATCH_4} ${monthname} ${year} 00:00:00 +0000\n\n")
+      set(trailer "\n -- ${ARITHMEUM_CONTACT}  ${weekday}, ${CMAKE_MATCH_4} ${monthname} ${year} ${time}:00 +0000\n\n")
     elseif(newest AND line MATCHES "^- (.*)$")
       string(APPEND text "  * ${CMAKE_MATCH_1}\n")
     elseif(newest AND line MATCHES "^  +(.*)$")

@@ -5,6 +5,8 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
+# The headers go to their own folder, and a program includes them by it,
+# <arithmeum/console.h>: on its search path is the folder above.
 set(console_includedir ${CMAKE_INSTALL_INCLUDEDIR}/arithmeum)
 set(console_cmakedir ${CMAKE_INSTALL_LIBDIR}/cmake/ArithmeumConsole)
 set(console_pcdir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
@@ -12,7 +14,7 @@ set(console_pcdir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 # libarithmeum-console.a, seen by a program as Arithmeum::console. The public
 # headers need C++17 (std::string_view).
 set_target_properties(console PROPERTIES OUTPUT_NAME arithmeum-console EXPORT_NAME console)
-target_include_directories(console PUBLIC $<INSTALL_INTERFACE:${console_includedir}>)
+target_include_directories(console PUBLIC $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 target_compile_features(console PUBLIC cxx_std_17)
 # With link-time optimisation g++ puts only its own intermediate code in the
 # objects; fat objects hold machine code too, so that another compiler (or
@@ -51,6 +53,9 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/arithmeum-console.pc.in
   ${PROJECT_BINARY_DIR}/arithmeum-console.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/arithmeum-console.pc
   DESTINATION ${console_pcdir} COMPONENT development)
+
+# The example program shipped with the development files (packaging.cmake).
+set(ARITHMEUM_EXAMPLE_FILES CMakeLists.txt README.md doubler.cpp)
 
 # The library's page, installed with the development files by
 # packaging.cmake, as the other pages are.

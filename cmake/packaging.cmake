@@ -77,6 +77,14 @@ foreach(component ${packages})
     COMPONENT ${component})
 endforeach()
 
+# The development package's example, a complete program to start from, in
+# the folder Debian gives a package's examples.
+list(TRANSFORM ARITHMEUM_EXAMPLE_FILES PREPEND ${PROJECT_SOURCE_DIR}/examples/doubler/
+  OUTPUT_VARIABLE example_files)
+install(FILES ${example_files}
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME}/examples/doubler
+  COMPONENT development)
+
 # Folders made by the installation are drwxr-xr-x whatever the umask.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -120,6 +128,10 @@ endforeach()
 set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION "${description}")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+# A program built on the static library links the C library and nothing
+# else; the page it refers to, arithmeum-console(7), is the programs'.
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libc6-dev | libc-dev")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SUGGESTS arithmeum)
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "console dialogue library of the Arithmeum programs
 The development files of the console layer that the Arithmeum programs
 talk to the terminal through, for programs of the same kind: the static

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Checked 16-bit division: the cases the processor would trap on stop the
 // program with code 200 at the dividing statement.
-#include "console.h"
+#include <arithmeum/console.h>
 
 static void CHECKDIVISION(int16_t a, int16_t b, const WHERE& where)
 {

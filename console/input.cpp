@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // INPUT: the refill, peeking and consuming, and the four reading operations.
-#include "console.h"
+#include <arithmeum/console.h>
 #include "controlbytes.h"
 #include "layer.h"
 
@@ -41,7 +41,7 @@ static uint16_t REFILL(TEXT& file)
 
 static uint16_t OPENINPUT(TEXT& file)
 {
-    file.STREAM = 0;
+    file.STREAM = STANDARDINPUT;
     file.TRANSFEROP = REFILL;
     file.FLUSHOP = nullptr;
     file.CLOSEOP = KEEPSTREAMOPEN;

@@ -6,8 +6,12 @@
 #pragma once
 #include <cstdint>
 
-#include "stop.h"
-#include "text.h"
+#include <arithmeum/stop.h>
+#include <arithmeum/text.h>
+
+// The platform's numbers of the two standard streams.
+constexpr uint16_t STANDARDINPUT = 0;
+constexpr uint16_t STANDARDOUTPUT = 1;
 
 // state.cpp: store a non-zero operation result into INOUTRES.
 void KEEPRESULT(uint16_t result);
@@ -21,11 +25,16 @@ uint16_t KEEPSTREAMOPEN(TEXT& file);
 void CLOSEFORREADING(TEXT& file);
 void CLOSEFORWRITING(TEXT& file);
 
-// stop.cpp: a new run is not ending. End the program as ENDPROGRAM(status)
-// would, with `normalend` as its location should the last write-out fail,
-// unless it is already ending (then return): the break key and leaving main.
+// stop.cpp: a new run has started and is not ending; RUNNING from then until
+// the end sequence begins. End the program as ENDPROGRAM(status) would, with
+// `normalend` as its location should the last write-out fail, unless it is
+// already ending (then return): the break key and leaving main. Stop with
+// one of the layer's own failure codes as it is (IOCHECK), where ERRORSTOP
+// folds a program's code outside 1..254.
 void BEGINRUN();
+bool RUNNING();
 void ENDIFRUNNING(int16_t status, LOCATION normalend);
+[[noreturn]] void STOPAT(int16_t code, LOCATION where);
 
 // breakkey.cpp: the break key ends the program at once, except while a
 // write-out hands bytes over (between BEGINBREAKHOLD and ENDBREAKHOLD): then

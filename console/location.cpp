@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Locations in the run-time error report: the first group is the source
 // unit the build gave the caller's source, the second its source line.
-#include "console.h"
+#include <arithmeum/console.h>
 
 LOCATION LOCATIONOF(const WHERE& where)
 {

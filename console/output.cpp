@@ -3,7 +3,7 @@
 // four write operations.
 #include <cstring>
 
-#include "console.h"
+#include <arithmeum/console.h>
 #include "controlbytes.h"
 #include "layer.h"
 #include "platform.h"
@@ -52,7 +52,7 @@ static uint16_t FILEWRITEOUT(TEXT& file)
 
 static uint16_t OPENOUTPUT(TEXT& file)
 {
-    file.STREAM = 1;
+    file.STREAM = STANDARDOUTPUT;
     bool terminal = PLATFORMINUSE->ISTERMINAL(file.STREAM);
     file.TRANSFEROP = terminal ? TERMINALWRITEOUT : FILEWRITEOUT;
     file.FLUSHOP = terminal ? TERMINALWRITEOUT : nullptr;

@@ -3,7 +3,7 @@
 // check, and the end of a program that leaves main without ENDPROGRAM.
 #include <cstdlib>
 
-#include "console.h"
+#include <arithmeum/console.h>
 #include "layer.h"
 #include "platform.h"
 
@@ -29,6 +29,11 @@ static void ENDWITHOUTENDPROGRAM()
 
 void STARTUP(WHERE where)
 {
+    // Called again while the program runs, it does nothing: the bytes held
+    // for OUTPUT, the input held and the handlers to give back all stay as
+    // they are. On another platform table (a test's next run) it starts anew.
+    if (RUNNING() && PLATFORMINUSE == STARTEDON)
+        return;
     // Once per process; the C library keeps its first handlers in static
     // slots, so this allocates nothing and makes no system call.
     static bool ATEXITSET;
@@ -50,5 +55,5 @@ void STARTUP(WHERE where)
 void IOCHECK(WHERE where)
 {
     if (INOUTRES != 0)
-        ERRORSTOP(INOUTRES, where);
+        STOPAT(INOUTRES, LOCATIONOF(where));
 }

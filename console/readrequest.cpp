@@ -3,7 +3,7 @@
 // its table names, the same for every platform: the bytes that the line-end
 // translation held back go first, then an end of input that stays, then one
 // raw read, its LF line ends brought to CR LF.
-#include "console.h"
+#include <arithmeum/console.h>
 #include "layer.h"
 #include "lineends.h"
 #include "platform.h"

@@ -2,27 +2,19 @@
 // REAL arithmetic. Each operation unpacks its operands into sign, exponent
 // field and 40-bit significand, forms the exact result in wide integers and
 // ends in R40, the one place that rounds, packs and catches the range.
-#include "real.h"
+#include <arithmeum/real.h>
+#include <arithmeum/stop.h>
 
 #include <bit>
 
 #include "realformat.h"
-#include "stop.h"
 
 namespace {
-
-using WIDE = unsigned __int128;
 
 constexpr uint64_t SIGNIFICANDLIMIT = uint64_t{1} << SIGNIFICANDBITS;
 constexpr int32_t LARGESTEXPONENT = 255;
 
 constexpr REAL ZERO{};
-
-// Ordered as |x| is: the exponent field first, then the significand.
-uint64_t MAGNITUDE(REAL x)
-{
-    return ISZERO(x) ? 0 : uint64_t{x.BYTES[0]} << 40 | UNPACK(x).SIGNIFICAND;
-}
 
 int BITLENGTH(WIDE v)
 {
@@ -32,7 +24,21 @@ int BITLENGTH(WIDE v)
     return 64 - std::countl_zero(static_cast<uint64_t>(v));
 }
 
-// The rounding rule: the result nearest to value * 2^scale (value > 0) with
+// T[k] is the REAL nearest to 10^(4k), as {e, f}. Up to 10^16 they are
+// exact; 10^20, 10^32 and 10^36 are rounded down, 10^24 and 10^28 up.
+struct TABLEENTRY {
+    uint8_t EXPONENT;
+    uint64_t FRACTION;
+};
+constexpr TABLEENTRY POWERSOFTENTHOUSAND[10] = {
+    {129, 0x0000000000}, {142, 0x1C40000000}, {155, 0x3EBC200000}, {168, 0x68D4A51000},
+    {182, 0x0E1BC9BF04}, {195, 0x2D78EBC5AC}, {208, 0x53C21BCECD}, {222, 0x013F3978F9},
+    {235, 0x1DC5ADA82B}, {248, 0x4097CE7BC9},
+};
+
+} // namespace
+
+// R40: the result nearest to value * 2^scale (value > 0) with
 // a 40-bit significand, halves away from zero, then the sign. Since halves
 // always go up, only the bit after the 40th significant one decides: `value`
 // must hold every bit down to that one, and may have lost the bits below.
@@ -57,20 +63,6 @@ REAL R40(bool negative, WIDE value, int32_t scale, const WHERE& where)
         return ZERO;
     return PACK(negative, exponent, significand);
 }
-
-// T[k] is the REAL nearest to 10^(4k), as {e, f}. Up to 10^16 they are
-// exact; 10^20, 10^32 and 10^36 are rounded down, 10^24 and 10^28 up.
-struct TABLEENTRY {
-    uint8_t EXPONENT;
-    uint64_t FRACTION;
-};
-constexpr TABLEENTRY POWERSOFTENTHOUSAND[10] = {
-    {129, 0x0000000000}, {142, 0x1C40000000}, {155, 0x3EBC200000}, {168, 0x68D4A51000},
-    {182, 0x0E1BC9BF04}, {195, 0x2D78EBC5AC}, {208, 0x53C21BCECD}, {222, 0x013F3978F9},
-    {235, 0x1DC5ADA82B}, {248, 0x4097CE7BC9},
-};
-
-} // namespace
 
 REAL INTTOREAL(int32_t n)
 {

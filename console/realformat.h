@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The REAL format inside the layer: the bias, the hidden bit, the sign bit,
-// and the unpacking and packing that REAL arithmetic and the fixed-point
-// text share; and the two scalings only the fixed-point text uses.
+// the unpacking and packing that REAL arithmetic and the fixed-point text
+// share, the one rounding routine every operation ends in, and the two
+// scalings only the fixed-point text uses.
 #pragma once
 #include <cstdint>
 
-#include "real.h"
+#include <arithmeum/real.h>
 
 // The value is (-1)^s * m * 2^(e - EXPONENTBIAS), m = HIDDENBIT + f.
 constexpr int32_t EXPONENTBIAS = 168;
@@ -61,6 +62,22 @@ inline REAL PACK(bool negative, int32_t exponent, uint64_t significand)
     return REALOF(static_cast<uint64_t>(exponent) | (significand - HIDDENBIT) << 8 |
                   uint64_t{negative} << 47);
 }
+
+// Ordered as |x| is: the exponent field first, then the significand.
+inline uint64_t MAGNITUDE(REAL x)
+{
+    return ISZERO(x) ? 0 : uint64_t{x.BYTES[0]} << 40 | UNPACK(x).SIGNIFICAND;
+}
+
+// An exact intermediate result, wide enough for a product of significands.
+using WIDE = unsigned __int128;
+
+// The one rounding routine (real.cpp): the REAL nearest to value * 2^scale
+// (value > 0, holding every bit down to the one after the 40th significant
+// one; lower bits may be cut off), halves away from zero, with the sign
+// applied after rounding; stops with 205 at `where` beyond the largest
+// REAL, and gives zero below the smallest.
+REAL R40(bool negative, WIDE value, int32_t scale, const WHERE& where);
 
 // 10 x, rounded; the REAL nearest to 10^n for 0 <= n <= 38.
 REAL REALTIMESTEN(REAL x);

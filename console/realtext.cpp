@@ -3,7 +3,7 @@
 // REAL operations themselves, rounded to the decimals, then spelled out.
 #include <cstdint>
 
-#include "real.h"
+#include <arithmeum/real.h>
 #include "realformat.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The layer's process-wide state: the pending I/O result, the exit code and
 // the error location, and the keeping of an operation's result.
-#include "console.h"
+#include <arithmeum/console.h>
 #include "layer.h"
 
 int16_t INOUTRES;

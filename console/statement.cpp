@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The end of a statement, on OUTPUT and on INPUT alike: a terminal is handed
 // what was written, and a break key held meanwhile is taken.
-#include "console.h"
+#include <arithmeum/console.h>
 #include "layer.h"
 
 void ENDSTATEMENT(TEXT& file)

@@ -2,13 +2,21 @@
 // The end sequence that every end of a program runs, once: the files
 // closed, the platform's events given back, the run-time error report and
 // the exit; and the ways into it: ENDPROGRAM, ERRORSTOP, the break key.
-#include "console.h"
+#include <arithmeum/console.h>
 #include "controlbytes.h"
 #include "layer.h"
 #include "platform.h"
 
+static bool STARTED;       // STARTUP has run: the platform's events are the layer's
 static bool ENDING;        // the end sequence has begun
 static LOCATION NORMALEND; // where a normal end was asked for
+
+// The statuses a program's own stop may exit with; any other code would
+// read as success (0), as the break key (255), or, cut to its low 8 bits,
+// as a code it is not.
+constexpr int32_t LOWESTSTOP = 1;
+constexpr int32_t HIGHESTSTOP = 254;
+constexpr int16_t FOLDEDSTOP = 1; // what such a code stops with instead
 
 static bool ISNONE(LOCATION where)
 {
@@ -37,7 +45,7 @@ static void WRITEREPORT()
     *at++ = CR;
     *at++ = LF;
     for (const uint8_t* byte = line; byte < at; ++byte)
-        PLATFORMINUSE->WRITE(OUTPUT.STREAM, byte, 1);
+        PLATFORMINUSE->WRITE(STANDARDOUTPUT, byte, 1); // before STARTUP too
 }
 
 [[noreturn]] static void ENDSEQUENCE()
@@ -50,7 +58,8 @@ static void WRITEREPORT()
         EXITCODE = INOUTRES;
         ERRORADDR = NORMALEND;
     }
-    PLATFORMINUSE->RESTOREEVENTS();
+    if (STARTED) // a failure before STARTUP has taken nothing over
+        PLATFORMINUSE->RESTOREEVENTS();
     if (!ISNONE(ERRORADDR))
         WRITEREPORT();
     PLATFORMINUSE->EXIT(static_cast<uint8_t>(EXITCODE));
@@ -67,7 +76,13 @@ static void WRITEREPORT()
 
 void BEGINRUN()
 {
+    STARTED = true;
     ENDING = false;
+}
+
+bool RUNNING()
+{
+    return STARTED && !ENDING;
 }
 
 void ENDIFRUNNING(int16_t status, LOCATION normalend)
@@ -81,14 +96,19 @@ void ENDPROGRAM(int16_t status, WHERE where)
     ENDWITHOUTREPORT(status, LOCATIONOF(where));
 }
 
-void ERRORSTOPAT(int16_t code, LOCATION where)
+void STOPAT(int16_t code, LOCATION where)
 {
     EXITCODE = code;
     ERRORADDR = where;
     ENDSEQUENCE();
 }
 
-void ERRORSTOP(int16_t code, WHERE where)
+void ERRORSTOPAT(int32_t code, LOCATION where)
+{
+    STOPAT(code >= LOWESTSTOP && code <= HIGHESTSTOP ? static_cast<int16_t>(code) : FOLDEDSTOP, where);
+}
+
+void ERRORSTOP(int32_t code, WHERE where)
 {
     ERRORSTOPAT(code, LOCATIONOF(where));
 }

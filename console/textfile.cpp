@@ -2,11 +2,13 @@
 // The two console file records, their binding to the standard streams, and
 // their closing by their own operations, so that the end sequence needs
 // nothing of the reading and writing above it.
-#include "console.h"
+#include <arithmeum/console.h>
 #include "layer.h"
 
-TEXT INPUT;
-TEXT OUTPUT;
+// Closed, and bound to their streams, from the start: before STARTUP an
+// operation finds its file not open, and a report goes to standard output.
+TEXT INPUT = {STANDARDINPUT, MODECLOSED, TEXTCAPACITY, 0, 0, nullptr, nullptr, nullptr, nullptr, "", {}};
+TEXT OUTPUT = {STANDARDOUTPUT, MODECLOSED, TEXTCAPACITY, 0, 0, nullptr, nullptr, nullptr, nullptr, "", {}};
 
 // NAME empty: the record stands for its standard stream. The record holds
 // every field the console rules give it, those this system never varies too.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // cubesum's run, as its line in programs.txt describes it.
 #include "cubesum.h"
-#include <console.h>
-#include <dialogue.h>
+#include <arithmeum/console.h>
+#include <arithmeum/dialogue.h>
 
 static int16_t P[10]; // P[k] = k*k*k
 static uint8_t A, B, C, I;

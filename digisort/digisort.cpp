@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // digisort's dialogue, as its line in programs.txt describes it.
 #include "digisort.h"
-#include <console.h>
-#include <dialogue.h>
+#include <arithmeum/console.h>
+#include <arithmeum/dialogue.h>
 
 constexpr int16_t MAX = 20;
 

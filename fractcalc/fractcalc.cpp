@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // fractcalc's dialogue, as its line in programs.txt describes it.
 #include "fractcalc.h"
-#include <console.h>
-#include <dialogue.h>
+#include <arithmeum/console.h>
+#include <arithmeum/dialogue.h>
 
 // The numbers as READINT returned them: one outside 16 bits is kept whole,
 // so that the cycle can refuse it instead of working with a cut value.

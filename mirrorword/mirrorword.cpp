@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // mirrorword's dialogue, as its line in programs.txt describes it.
 #include "mirrorword.h"
-#include <console.h>
+#include <arithmeum/console.h>
 
 // The stems the dialogue's words are written from, each followed by its ending.
 constexpr std::string_view SYMBOLOAKOLOUTHI = "symboloakolouthi"; // a, on

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // oddsquare's dialogue, as its line in programs.txt describes it.
 #include "oddsquare.h"
-#include <console.h>
-#include <dialogue.h>
+#include <arithmeum/console.h>
+#include <arithmeum/dialogue.h>
 
 static int16_t D;        // the accepted side length
 static int16_t P[10][10]; // P[row][column], rows and columns 1..D

@@ -6,8 +6,9 @@
 #include <ostream>
 #include <string>
 
+#include <arithmeum/console.h>
+
 #include "case_name.h"
-#include "console.h"
 #include "report_line.h"
 #include "scripted_platform.h"
 
@@ -60,24 +61,85 @@ TEST(FRAME, FailedStatementStopsAtItsIoCheckWithTheReport)
     EXPECTREPORTLAST(run, "kept", 6);
 }
 
-TEST(FRAME, ReportUsesThreeDigitsAndUpperCaseHex)
+// A program's own code stands from 1 to 254 (three digits, the location in
+// upper-case hex); any other would read as success, as the break key or as
+// another code, and stops with 1: status and report alike.
+struct STOPCODECASE {
+    const char* NAME;
+    int32_t CODE;
+    int STATUS;
+};
+
+const STOPCODECASE STOPCODECASES[] = {
+    {"One", 1, 1},           {"FortyTwo", 42, 42},     {"Hundred106", 106, 106},
+    {"Highest", 254, 254},   {"ZeroFolded", 0, 1},     {"BreakKeyFolded", 255, 1},
+    {"LowBitsZero", 256, 1}, {"LowBits44", 300, 1},    {"TwiceAround", 512, 1},
+    {"MinusOne", -1, 1},     {"Beyond16Bits", 70000, 1},
+};
+
+class STOPCODE : public ::testing::TestWithParam<STOPCODECASE> {};
+
+TEST_P(STOPCODE, ExitsAndReportsWithinOneToTwoFiftyFour)
 {
-    static int16_t code;
-    for (int16_t c : {1, 42, 106, 255}) {
-        code = c;
-        RUN run = RUNSCRIPTED(
-            [] {
-                STARTUP();
-                REPORTLINE = __LINE__; ERRORSTOP(code);
-            },
-            {});
-        EXPECT_EQ(run.STATUS, c);
-        EXPECTREPORTLAST(run, "", static_cast<unsigned>(c));
-    }
-    code = 300; // the exit status and the report keep the low 8 bits
+    static int32_t code;
+    code = GetParam().CODE;
     RUN run = RUNSCRIPTED([] { STARTUP(); REPORTLINE = __LINE__; ERRORSTOP(code); }, {});
-    EXPECT_EQ(run.STATUS, 44);
-    EXPECTREPORTLAST(run, "", 44);
+    EXPECT_EQ(run.STATUS, GetParam().STATUS);
+    EXPECT_EQ(EXITCODE, GetParam().STATUS);
+    EXPECTREPORTLAST(run, "", static_cast<unsigned>(GetParam().STATUS));
+}
+
+INSTANTIATE_TEST_SUITE_P(FRAME, STOPCODE, ::testing::ValuesIn(STOPCODECASES), CASENAME());
+
+// A second STARTUP does nothing: what OUTPUT holds, the input held and the
+// events taken over stay; the platform is asked nothing again.
+TEST(FRAME, SecondStartupKeepsWhatIsHeld)
+{
+    static int32_t first, second;
+    RUN run = RUNSCRIPTED(
+        [] {
+            STARTUP();
+            WRITETEXT(OUTPUT, "hello");
+            ENDLINE(OUTPUT);
+            IOCHECK();
+            first = READINT(INPUT);
+            ENDSTATEMENT(INPUT);
+            IOCHECK();
+            STARTUP();
+            second = READINT(INPUT);
+            SKIPLINE(INPUT);
+            IOCHECK();
+            WRITETEXT(OUTPUT, "again");
+            ENDLINE(OUTPUT);
+            IOCHECK();
+            ENDPROGRAM(0);
+        },
+        {.DELIVERIES = {{"12 34\r\n"}}});
+    EXPECT_EQ(run.STATUS, 0);
+    EXPECT_EQ(run.RECORDED.ALLWRITTEN(), "hello\r\nagain\r\n");
+    EXPECT_EQ(run.RECORDED.WRITES.size(), 1u); // one file write-out, at the end
+    EXPECT_EQ(first, 12);
+    EXPECT_EQ(second, 34);
+    EXPECT_EQ(run.RECORDED.READS, 1);
+    EXPECT_EQ(run.RECORDED.TERMINALQUESTIONS, 1);
+    EXPECT_EQ(run.RECORDED.ARMINGS, 1);
+    EXPECT_EQ(run.RECORDED.RESTORES, 1);
+}
+
+// A failure pending at the second STARTUP is still reported by the next check.
+TEST(FRAME, SecondStartupKeepsAPendingFailure)
+{
+    RUN run = RUNSCRIPTED(
+        [] {
+            STARTUP();
+            INOUTRES = 6;
+            STARTUP();
+            REPORTLINE = __LINE__; IOCHECK();
+            ENDPROGRAM(0);
+        },
+        {});
+    EXPECT_EQ(run.STATUS, 6);
+    EXPECTREPORTLAST(run, "", 6);
 }
 
 TEST(FRAME, NormalEndWhoseLastWriteFailsIsNoSuccess)

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <arithmeum/console.h>
+
 #include "case_name.h"
-#include "console.h"
 #include "layer.h"
 #include "scripted_platform.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // REAL: the bit patterns and texts the programs depend on, R40 against an
-// exact reference on random operands, the powers of ten, and the two stops.
+// exact reference on random operands, the powers of ten, sums and
+// differences, the way back to an integer, and the stops.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,11 +10,13 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
+
+#include <arithmeum/console.h>
+#include <arithmeum/real.h>
 
 #include "case_name.h"
-#include "console.h"
 #include "layer.h"
-#include "real.h"
 #include "realformat.h"
 #include "report_line.h"
 #include "scripted_platform.h"
@@ -403,6 +406,175 @@ TEST_P(POWER, IsTheTableFormNotAlwaysTheNearest)
 
 INSTANTIATE_TEST_SUITE_P(REAL, POWER, ::testing::Range(0, 39), CASENAME());
 
+// ---- Sums and differences -----------------------------------------------
+
+const REAL MINUSLARGEST = MAKEREAL(255, HIDDEN - 1, true);
+
+const PATTERNCASE SUMCASES[] = {
+    {"TwoAndThree", [] { return REALADD(INTTOREAL(2), INTTOREAL(3)); }, MAKEREAL(131, 0x2000000000)},
+    {"ZeroPlusZeroIsZero", [] { return REALADD(INTTOREAL(0), INTTOREAL(0)); }, MAKEREAL(0, 0)},
+    {"ZeroPlusKeepsOther", [] { return REALADD(INTTOREAL(0), MINUSLARGEST); }, MINUSLARGEST},
+    {"MinusItselfIsPlainZero", [] { return REALSUBTRACT(INTTOREAL(-5), INTTOREAL(-5)); },
+     MAKEREAL(0, 0)},
+    {"OppositesCancelToPlainZero", [] { return REALADD(QUOTIENT(-1, 3), QUOTIENT(1, 3)); },
+     MAKEREAL(0, 0)},
+    {"ThreeMinusFiveIsNegative", [] { return REALSUBTRACT(INTTOREAL(3), INTTOREAL(5)); },
+     MAKEREAL(130, 0, true)},
+    {"MinusNegativeAdds", [] { return REALSUBTRACT(INTTOREAL(3), INTTOREAL(-5)); },
+     MAKEREAL(132, 0)},
+    // 1 + 2^-40 is half a unit: it goes up, away from zero.
+    {"HalfUnitGoesUp", [] { return REALADD(INTTOREAL(1), MAKEREAL(89, 0)); }, ONEPLUSULP},
+    {"HalfUnitNegativeGoesDown", [] { return REALADD(INTTOREAL(-1), MAKEREAL(89, 0, true)); },
+     MAKEREAL(129, 1, true)},
+    // 2 - 2^-41: below 2 the units are 2^-39, and a quarter unit goes.
+    {"QuarterUnitBelowPowerOfTwoGoes", [] { return REALSUBTRACT(INTTOREAL(2), MAKEREAL(88, 0)); },
+     INTTOREAL(2)},
+    {"HalfUnitBelowPowerOfTwoGoesUp", [] { return REALSUBTRACT(INTTOREAL(2), MAKEREAL(89, 0)); },
+     INTTOREAL(2)},
+    {"CarryIntoExponent", [] { return REALADD(MAKEREAL(129, HIDDEN - 1), MAKEREAL(90, 0)); },
+     INTTOREAL(2)},
+    {"LongCancellationIsExact", [] { return REALSUBTRACT(ONEPLUSULP, INTTOREAL(1)); },
+     MAKEREAL(90, 0)},
+    {"FarApartSumKeepsLarger", [] { return REALADD(LARGEST, SMALLEST); }, LARGEST},
+    {"FarApartDifferenceKeepsLarger", [] { return REALSUBTRACT(SMALLEST, LARGEST); },
+     MINUSLARGEST},
+    {"FarBelowPowerOfTwoKeepsIt", [] { return REALSUBTRACT(INTTOREAL(1), SMALLEST); },
+     INTTOREAL(1)},
+    {"SmallestPlusSmallest", [] { return REALADD(SMALLEST, SMALLEST); }, MAKEREAL(2, 0)},
+    // 2^-167 is no REAL: below the smallest the difference is zero.
+    {"DifferenceBelowSmallestIsZero",
+     [] { return REALSUBTRACT(MAKEREAL(1, 1), SMALLEST); }, MAKEREAL(0, 0)},
+};
+
+INSTANTIATE_TEST_SUITE_P(REALADD, PATTERN, ::testing::ValuesIn(SUMCASES), CASENAME());
+
+// The exact sum, a whole number times 2^(lower field - 168), rounded to the
+// nearest REAL by its exact remainder. Fields 41..254 and fields at most 87
+// apart keep the sum in 128 bits and its result inside the REAL range.
+REAL EXACTSUM(REAL x, REAL y)
+{
+    FIELDS a = FIELDSOF(x);
+    FIELDS b = FIELDSOF(y);
+    int lower = std::min(a.E, b.E);
+    WIDE p = static_cast<WIDE>(a.M) << (a.E - lower);
+    WIDE q = static_cast<WIDE>(b.M) << (b.E - lower);
+    bool negative;
+    WIDE magnitude;
+    if (a.NEGATIVE == b.NEGATIVE) {
+        negative = a.NEGATIVE;
+        magnitude = p + q;
+    } else {
+        negative = p > q ? a.NEGATIVE : b.NEGATIVE;
+        magnitude = p > q ? p - q : q - p;
+    }
+    if (magnitude == 0)
+        return MAKEREAL(0, 0);
+    REAL nearest = NEARESTREAL(magnitude, lower - 168);
+    if (negative)
+        nearest.BYTES[5] |= 0x80;
+    return nearest;
+}
+
+// Random operands whose fields are 0 to 87 apart, most often 0, 1 or 2,
+// where differences cancel and sums carry.
+void RANDOMPAIR(std::mt19937_64& random, REAL& x, REAL& y)
+{
+    x = RANDOMREAL(random, 41, 254);
+    uint64_t pick = random();
+    int apart = static_cast<int>(pick % 2 == 0 ? (pick >> 1) % 3 : (pick >> 8) % 88);
+    int e = std::max(41, FIELDSOF(x).E - apart);
+    y = RANDOMREAL(random, e, e);
+    if (random() & 1)
+        std::swap(x, y);
+}
+
+TEST(REALADD, IsTheExactSumRounded)
+{
+    std::mt19937_64 random(0x5EED0004);
+    for (int i = 0; i < 200000; ++i) {
+        REAL x, y;
+        RANDOMPAIR(random, x, y);
+        ASSERT_EQ(BYTESOF(REALADD(x, y)), BYTESOF(EXACTSUM(x, y)))
+            << BYTESOF(x) << " + " << BYTESOF(y) << ", pair " << i;
+        REAL minusy = y;
+        minusy.BYTES[5] ^= 0x80;
+        ASSERT_EQ(BYTESOF(REALSUBTRACT(x, y)), BYTESOF(EXACTSUM(x, minusy)))
+            << BYTESOF(x) << " - " << BYTESOF(y) << ", pair " << i;
+    }
+}
+
+// ---- Back to an integer ----------------------------------------------------
+
+struct INTEGERCASE {
+    const char* NAME;
+    REAL (*VALUE)();
+    int32_t TRUNCATED;
+    int32_t ROUNDED;
+};
+
+class INTEGER : public ::testing::TestWithParam<INTEGERCASE> {};
+
+TEST_P(INTEGER, TruncatesAndRounds)
+{
+    EXPECT_EQ(REALTRUNC(GetParam().VALUE()), GetParam().TRUNCATED);
+    EXPECT_EQ(REALROUND(GetParam().VALUE()), GetParam().ROUNDED);
+}
+
+const INTEGERCASE INTEGERCASES[] = {
+    {"Zero", [] { return INTTOREAL(0); }, 0, 0},
+    {"Half", [] { return QUOTIENT(1, 2); }, 0, 1},
+    {"MinusHalf", [] { return QUOTIENT(-1, 2); }, 0, -1},
+    {"JustBelowHalf", [] { return MAKEREAL(127, HIDDEN - 1); }, 0, 0},
+    {"OneAndHalf", [] { return QUOTIENT(3, 2); }, 1, 2},
+    {"TwoAndHalfNotToEven", [] { return QUOTIENT(5, 2); }, 2, 3},
+    {"MinusTwoAndHalf", [] { return QUOTIENT(-5, 2); }, -2, -3},
+    {"TwoThirds", [] { return QUOTIENT(2, 3); }, 0, 1},
+    {"MinusSevenThirds", [] { return QUOTIENT(-7, 3); }, -2, -2},
+    {"Smallest", [] { return SMALLEST; }, 0, 0},
+    {"MinusSmallest", [] { return MAKEREAL(1, 0, true); }, 0, 0},
+    {"Largest32", [] { return INTTOREAL(INT32_MAX); }, INT32_MAX, INT32_MAX},
+    {"Smallest32", [] { return INTTOREAL(INT32_MIN); }, INT32_MIN, INT32_MIN},
+    // Just inside the halves beyond the 32-bit ends, rounding still fits.
+    {"Largest32AndJustBelowHalf", [] { return MAKEREAL(159, HIDDEN - 257); }, INT32_MAX, INT32_MAX},
+    {"MinusSmallest32AndJustBelowHalf", [] { return MAKEREAL(160, 127, true); }, INT32_MIN,
+     INT32_MIN},
+};
+
+// 2^31 - 1/2 and -(2^31 + 1/2): truncated they fit; rounded they stop (below).
+TEST(REALTRUNC, FitsWhereRoundingLeavesTheRange)
+{
+    EXPECT_EQ(REALTRUNC(MAKEREAL(159, HIDDEN - 256)), INT32_MAX);
+    EXPECT_EQ(REALTRUNC(MAKEREAL(160, 128, true)), INT32_MIN);
+}
+
+INSTANTIATE_TEST_SUITE_P(REAL, INTEGER, ::testing::ValuesIn(INTEGERCASES), CASENAME());
+
+// On random values inside the 32-bit range, checked against the exact
+// value m * 2^-s: the truncation t has |t| <= |x| < |t| + 1, the rounding r
+// has |r| - 1/2 <= |x| < |r| + 1/2, both with the sign of x (or 0).
+TEST(REALTRUNC, AndREALROUNDBracketTheExactValue)
+{
+    std::mt19937_64 random(0x5EED0005);
+    for (int i = 0; i < 200000; ++i) {
+        REAL x = RANDOMREAL(random, 110, 159);
+        FIELDS f = FIELDSOF(x);
+        int s = 168 - f.E; // |x| = M * 2^-s, 9 <= s <= 58
+        WIDE exact = f.M;
+        if (exact >= static_cast<WIDE>(INT32_MAX) << s)
+            continue; // rounded it could leave the range: the stops below
+        int32_t t = REALTRUNC(x);
+        int32_t r = REALROUND(x);
+        ASSERT_TRUE(t == 0 || (t < 0) == f.NEGATIVE) << BYTESOF(x);
+        ASSERT_TRUE(r == 0 || (r < 0) == f.NEGATIVE) << BYTESOF(x);
+        WIDE tm = static_cast<WIDE>(t < 0 ? -static_cast<int64_t>(t) : t);
+        WIDE rm = static_cast<WIDE>(r < 0 ? -static_cast<int64_t>(r) : r);
+        ASSERT_TRUE(tm << s <= exact && exact < (tm + 1) << s) << BYTESOF(x) << " -> " << t;
+        ASSERT_TRUE(((2 * rm) << s) <= 2 * exact + (WIDE{1} << s) &&
+                    2 * exact + (WIDE{1} << s) < ((2 * rm + 2) << s))
+            << BYTESOF(x) << " -> " << r;
+    }
+}
+
 // ---- Stops ----------------------------------------------------------------
 
 int STOPLINE; // the source line the routine below stops at
@@ -434,6 +606,22 @@ const STOPCASE STOPCASES[] = {
      [] { STARTUP(); STOPLINE = __LINE__; REALMULTIPLY(LARGEST, INTTOREAL(-2)); }, 205},
     {"QuotientTooLarge",
      [] { STARTUP(); STOPLINE = __LINE__; REALDIVIDE(LARGEST, QUOTIENT(1, 2)); }, 205},
+    {"SumTooLarge", [] { STARTUP(); STOPLINE = __LINE__; REALADD(LARGEST, LARGEST); }, 205},
+    // Half a unit above the largest REAL rounds up, beyond it.
+    {"SumRoundsBeyondLargest",
+     [] { STARTUP(); STOPLINE = __LINE__; REALADD(LARGEST, MAKEREAL(215, 0)); }, 205},
+    {"DifferenceTooLarge",
+     [] { STARTUP(); STOPLINE = __LINE__; REALSUBTRACT(MINUSLARGEST, LARGEST); }, 205},
+    {"TruncTwoToThe31",
+     [] { STARTUP(); STOPLINE = __LINE__; REALTRUNC(MAKEREAL(160, 0)); }, 207},
+    {"TruncBelowSmallest32",
+     [] { STARTUP(); STOPLINE = __LINE__; REALTRUNC(MAKEREAL(160, 256, true)); }, 207},
+    {"TruncLargest", [] { STARTUP(); STOPLINE = __LINE__; REALTRUNC(LARGEST); }, 207},
+    {"RoundLargest32AndHalf",
+     [] { STARTUP(); STOPLINE = __LINE__; REALROUND(MAKEREAL(159, HIDDEN - 256)); }, 207},
+    {"RoundMinusSmallest32AndHalf",
+     [] { STARTUP(); STOPLINE = __LINE__; REALROUND(MAKEREAL(160, 128, true)); }, 207},
+    {"RoundMinusLargest", [] { STARTUP(); STOPLINE = __LINE__; REALROUND(MINUSLARGEST); }, 207},
 };
 
 INSTANTIATE_TEST_SUITE_P(REAL, STOP, ::testing::ValuesIn(STOPCASES), CASENAME());

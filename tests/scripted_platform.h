@@ -45,6 +45,8 @@ struct RECORD {
     std::string REQUESTS;            // 'R' or 'W' for every request, in order
     int TERMINALQUESTIONS = 0;
     bool ARMED = false;
+    int ARMINGS = 0;                 // times the events were taken over
+    int RESTORES = 0;                // and given back
     std::string ALLWRITTEN() const;  // the bytes taken, in order
 };
 

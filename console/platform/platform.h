@@ -10,7 +10,7 @@
 #pragma once
 #include <cstdint>
 
-#include "stop.h"
+#include <arithmeum/stop.h>
 
 // What the platform reports to the layer, handed over by ARMEVENTS.
 struct PLATFORMEVENTS {

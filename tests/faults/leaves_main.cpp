@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A program that leaves main without ENDPROGRAM, with most of its output
 // still held in OUTPUT and, after a bad number, a failure still pending.
-#include "console.h"
+#include <arithmeum/console.h>
 
 static int32_t N;
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
+#include <arithmeum/console.h>
 #include "scripted_platform.h"
 
 namespace {

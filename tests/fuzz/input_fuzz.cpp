@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console.h"
+#include <arithmeum/console.h>
 #include "layer.h"
 #include "platform.h"
 
@@ -83,14 +83,18 @@ int32_t FUZZREAD(uint16_t stream, uint8_t* into, uint16_t max)
     std::abort();
 }
 
-const PLATFORM FUZZPLATFORM = {
-    FUZZREAD,
-    [](uint16_t, const uint8_t*, uint16_t count) { return int32_t{count}; },
-    [](uint16_t) { return false; },
-    [](const PLATFORMEVENTS&) {},
-    [] {},
-    FUZZEXIT,
+int32_t FUZZWRITE(uint16_t, const uint8_t*, uint16_t count)
+{
+    return int32_t{count};
+}
+
+// Two copies, taken in turn: each input's run stands on a table other than
+// the run before it, so its STARTUP is a new program's, not a second one.
+const PLATFORM FUZZPLATFORMS[2] = {
+    {FUZZREAD, FUZZWRITE, [](uint16_t) { return false; }, [](const PLATFORMEVENTS&) {}, [] {}, FUZZEXIT},
+    {FUZZREAD, FUZZWRITE, [](uint16_t) { return false; }, [](const PLATFORMEVENTS&) {}, [] {}, FUZZEXIT},
 };
+int LASTTABLE;
 
 // The next unconsumed byte in the buffer, or -1 when it is empty.
 int NEXTBYTE()
@@ -226,7 +230,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     EVERENDED = false;
     REQUESTSALLOWED = true;
     const PLATFORM* previous = PLATFORMINUSE;
-    PLATFORMINUSE = &FUZZPLATFORM;
+    LASTTABLE = 1 - LASTTABLE;
+    PLATFORMINUSE = &FUZZPLATFORMS[LASTTABLE];
     STARTUP();
     for (size_t i = 0; i < ops; ++i)
         RUNOPERATION(data[1 + i]);

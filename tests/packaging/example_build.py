@@ -1,12 +1,15 @@
 # SPDX-License-Identifier: MIT
-"""Building the example program examples/doubler against an installed
-console library under a prefix: with its CMakeLists.txt and find_package,
-or with pkg-config and the compiler alone, warnings as errors."""
+"""Building the example programs against an installed console library
+under a prefix, warnings as errors: examples/doubler with its
+CMakeLists.txt and find_package, or with pkg-config and the compiler alone;
+the example of arithmeum-console(3) as the page builds it."""
 
 import glob
 import os
+import shlex
 import subprocess
 
+from tests.packaging import page_examples
 from tests.packaging.doubler_cases import UNIT
 from tests.programs import ROOT
 
@@ -22,6 +25,13 @@ def run(command, **kw):
     return done.stdout
 
 
+def install(cmake, build_dir, prefix, component=None):
+    """The project of a build directory installed under `prefix`: all of it,
+    or the one install component."""
+    run([cmake, "--install", build_dir, "--prefix", prefix,
+         *(["--component", component] if component else [])])
+
+
 def headers_failures(prefix):
     """The headers under the prefix sit in a directory of their own, and
     only the public ones: the layer's internal headers stay behind."""
@@ -33,22 +43,47 @@ def headers_failures(prefix):
     return [] if installed == PUBLIC_HEADERS else [f"installed headers {installed}, expected {PUBLIC_HEADERS}"]
 
 
-def build_with_cmake(cmake, cxx, flags, prefix, tmp):
-    build = os.path.join(tmp, "build")
-    run([cmake, "-S", EXAMPLE, "-B", build, "-G", "Ninja", f"-DCMAKE_PREFIX_PATH={prefix}",
+def build_with_cmake(cmake, cxx, flags, prefix, tmp, source=EXAMPLE, target="doubler"):
+    build = os.path.join(tmp, f"build-{target}")
+    run([cmake, "-S", source, "-B", build, "-G", "Ninja", f"-DCMAKE_PREFIX_PATH={prefix}",
          f"-DCMAKE_CXX_COMPILER={cxx}", f"-DCMAKE_CXX_FLAGS={' '.join(WARNINGS + flags)}"])
     run([cmake, "--build", build])
-    return os.path.join(build, "doubler")
+    return os.path.join(build, target)
 
 
-def build_with_pkg_config(cxx, flags, prefix, tmp):
+def pkg_config_environment(prefix):
     found = glob.glob(os.path.join(prefix, "**", "pkgconfig", "arithmeum-console.pc"), recursive=True)
     if len(found) != 1:
         raise AssertionError(f"pkg-config file: found {found}")
-    environment = dict(os.environ, PKG_CONFIG_PATH=os.path.dirname(found[0]))
+    return dict(os.environ, PKG_CONFIG_PATH=os.path.dirname(found[0]))
+
+
+def build_with_pkg_config(cxx, flags, prefix, tmp, example=EXAMPLE):
+    environment = pkg_config_environment(prefix)
     cflags = run(["pkg-config", "--cflags", "arithmeum-console"], env=environment).split()
     libs = run(["pkg-config", "--libs", "arithmeum-console"], env=environment).split()
     binary = os.path.join(tmp, "doubler")
     run([cxx, "-std=c++17", *WARNINGS, *flags, f"-DCONSOLE_UNIT=0x{UNIT:04X}", *cflags,
-         os.path.join(EXAMPLE, "doubler.cpp"), *libs, "-o", binary])
+         os.path.join(example, "doubler.cpp"), *libs, "-o", binary])
     return binary
+
+
+def build_page_example(way, cmake, cxx, flags, prefix, tmp):
+    """The page's example program as app.cpp in a folder of its own, built
+    as the page says: its CMake lines under a minimal project, or its
+    pkg-config command run by the shell with this compiler for c++."""
+    folder = os.path.join(tmp, "page-example")
+    os.makedirs(folder)
+    with open(os.path.join(folder, "app.cpp"), "w", encoding="utf-8") as f:
+        f.write(page_examples.program())
+    if way == "cmake":
+        with open(os.path.join(folder, "CMakeLists.txt"), "w", encoding="utf-8") as f:
+            f.write("cmake_minimum_required(VERSION 3.25)\nproject(app LANGUAGES CXX)\n"
+                    "add_executable(app app.cpp)\n" + page_examples.cmake_lines())
+        return build_with_cmake(cmake, cxx, flags, prefix, folder, folder, "app")
+    command = page_examples.pkg_config_command()
+    if not command.startswith("c++ "):
+        raise AssertionError(f"the page's command does not start with c++: {command!r}")
+    compiler = " ".join(shlex.quote(word) for word in [cxx, *WARNINGS, *flags])
+    run(["sh", "-c", compiler + command[len("c++"):]], cwd=folder, env=pkg_config_environment(prefix))
+    return os.path.join(folder, "app")

@@ -6,14 +6,18 @@ under /usr/bin, each running the first case of its transcript table, and
 their pages and the console page under /usr/share/man, compressed, with the
 bytes of their sources and the package's version in their footers, and
 nothing else. arithmeum-dev: the console library, its public headers, its
-section-3 page, and nothing a program runs; the example program builds
-against it with pkg-config and runs its first case. Both: the copyright
-file in the machine-readable format, a changelog whose newest entry is the
-package's version, and a dependency on the C library alone when the
-programs load shared libraries, on nothing when they load none. The settings
-(tests/under_test.py): cpack in ARITHMEUM_CPACK and the build's package
-settings in ARITHMEUM_CPACK_CONFIG, or the folder of packages built already
-in ARITHMEUM_DEBS if CTest names one; the compiler in ARITHMEUM_CXX and
+section-3 page, the example program with its build files in its
+examples folder, and nothing a program runs; that example, as shipped,
+builds against it with pkg-config and runs its first case; it depends on
+the C library's development files and suggests arithmeum, whose page it
+refers to. Both: the copyright file in the machine-readable format, a
+changelog whose newest entry is the package's version; arithmeum depends
+on the C library alone when the programs load shared libraries, on
+nothing when they load none, and cpack says that it has no dependencies
+only of a package that has none. The settings (tests/under_test.py):
+cpack in ARITHMEUM_CPACK and the build's package settings in
+ARITHMEUM_CPACK_CONFIG, or the folder of packages built already in
+ARITHMEUM_DEBS if CTest names one; the compiler in ARITHMEUM_CXX and
 extra compiler flags in ARITHMEUM_EXAMPLE_FLAGS."""
 
 import glob
@@ -25,7 +29,7 @@ import tempfile
 import unittest
 
 from tests.packaging.doubler_cases import CASES as EXAMPLE_CASES
-from tests.packaging.example_build import build_with_pkg_config, headers_failures
+from tests.packaging.example_build import EXAMPLE, build_with_pkg_config, headers_failures
 from tests.programs import PROGRAMS, ROOT
 from tests.transcripts import transcript
 from tests.under_test import given, setting
@@ -33,6 +37,11 @@ from tests.under_test import given, setting
 PAGES = os.path.join(ROOT, "man")
 PACKAGES = {"arithmeum": "the programs", "arithmeum-dev": "the console library"}
 DEVELOPMENT_SECTIONS = "3"
+SHIPPED_EXAMPLE = "usr/share/doc/arithmeum-dev/examples/doubler"
+EXAMPLE_FILES = ["CMakeLists.txt", "README.md", "doubler.cpp"]
+# What the development package asks for beside itself.
+DEVELOPMENT_RELATIONS = {"Depends": "libc6-dev | libc-dev", "Suggests": "arithmeum"}
+NO_DEPENDENCIES = "CPACK_DEBIAN_PACKAGE_DEPENDS not set"
 
 
 def field(deb, name):
@@ -41,12 +50,27 @@ def field(deb, name):
 
 
 def build(cpack, config, tmp):
-    """The packages cpack makes of a build directory, in `tmp`."""
+    """The packages cpack makes of a build directory, in `tmp`, and what
+    cpack said."""
     done = subprocess.run([cpack, "--config", config, "-G", "DEB", "-B", tmp],
                           capture_output=True, text=True)
     if done.returncode != 0:
         raise AssertionError(f"cpack: status {done.returncode}\n{done.stdout}{done.stderr}")
-    return tmp
+    return tmp, done.stdout + done.stderr
+
+
+def example_failures(root):
+    """The shipped example is the source tree's, file for file."""
+    folder = os.path.join(root, SHIPPED_EXAMPLE)
+    found = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+    if found != EXAMPLE_FILES:
+        return [f"{SHIPPED_EXAMPLE} holds {found}, expected {EXAMPLE_FILES}"]
+    failures = []
+    for name in EXAMPLE_FILES:
+        with open(os.path.join(folder, name), "rb") as shipped, open(os.path.join(EXAMPLE, name), "rb") as source:
+            if shipped.read() != source.read():
+                failures.append(f"{SHIPPED_EXAMPLE}/{name} differs from examples/doubler/{name}")
+    return failures
 
 
 def unpack(folder, tmp):
@@ -113,13 +137,22 @@ def loads_shared_libraries(root):
                                             check=True).stdout for b in binaries)
 
 
-def metadata_failures(name, deb, root, dynamic):
-    failures = []
+def programs_relations_failures(deb, dynamic):
     depends = field(deb, "Depends")
     if dynamic and not re.fullmatch(r"libc6 \(>= [0-9.]+\)", depends):
-        failures.append(f"{name}: Depends: {depends!r}, expected the C library alone, libc6 (>= VERSION)")
+        return [f"arithmeum: Depends: {depends!r}, expected the C library alone, libc6 (>= VERSION)"]
     if not dynamic and depends:
-        failures.append(f"{name}: Depends: {depends!r}, expected nothing: no program loads a shared library")
+        return [f"arithmeum: Depends: {depends!r}, expected nothing: no program loads a shared library"]
+    return []
+
+
+def development_relations_failures(deb):
+    return [f"arithmeum-dev: {relation}: {field(deb, relation)!r}, expected {expected!r}"
+            for relation, expected in DEVELOPMENT_RELATIONS.items() if field(deb, relation) != expected]
+
+
+def metadata_failures(name, deb, root):
+    failures = []
     doc = os.path.join(root, "usr/share/doc", name)
     try:
         with open(os.path.join(doc, "copyright"), encoding="utf-8") as f:
@@ -138,7 +171,10 @@ class DebianPackage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.tmp = tempfile.TemporaryDirectory()
-        folder = given("DEBS") or build(setting("CPACK"), setting("CPACK_CONFIG"), cls.tmp.name)
+        cls.cpack_said = None  # packages built elsewhere: what cpack said is not here
+        folder = given("DEBS")
+        if not folder:
+            folder, cls.cpack_said = build(setting("CPACK"), setting("CPACK_CONFIG"), cls.tmp.name)
         cls.packages = unpack(folder, cls.tmp.name)
         cls.roots = {name: root for name, (_, root) in cls.packages.items()}
         cls.version = field(cls.packages["arithmeum"][0], "Version")
@@ -162,9 +198,11 @@ class DebianPackage(unittest.TestCase):
         prefix = os.path.join(root, "usr")
         failures = holds_only(root, "arithmeum-dev", ["include", "lib", "share"])
         failures += headers_failures(prefix) + page_failures(root, self.development_pages, self.version)
+        failures += example_failures(root)
         self.assertFalse(failures, "\n".join(failures))
         flags = setting("EXAMPLE_FLAGS").split()
-        binary = build_with_pkg_config(setting("CXX"), flags, prefix, self.tmp.name)
+        binary = build_with_pkg_config(setting("CXX"), flags, prefix, self.tmp.name,
+                                       os.path.join(root, SHIPPED_EXAMPLE))
         failures = transcript.check_case(binary, EXAMPLE_CASES[0])
         self.assertFalse(failures, "\n".join(failures))
 
@@ -172,8 +210,14 @@ class DebianPackage(unittest.TestCase):
         dynamic = loads_shared_libraries(self.roots["arithmeum"])
         failures = []
         for name, (deb, root) in sorted(self.packages.items()):
-            # The library package holds no program: it depends on nothing.
-            failures += metadata_failures(name, deb, root, dynamic and name == "arithmeum")
+            failures += metadata_failures(name, deb, root)
+        failures += programs_relations_failures(self.packages["arithmeum"][0], dynamic)
+        failures += development_relations_failures(self.packages["arithmeum-dev"][0])
+        if self.cpack_said is not None:
+            # Only arithmeum, when static, has no dependency for cpack to miss.
+            said = self.cpack_said.count(NO_DEPENDENCIES)
+            if said != (0 if dynamic else 1):
+                failures.append(f"cpack says {said} times that a package has no dependencies:\n{self.cpack_said}")
         self.assertFalse(failures, "\n".join(failures))
 
 

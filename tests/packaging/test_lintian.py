@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
-"""Every .deb in the folder ARITHMEUM_DEBS passes lintian with no error and
-no warning (an override would ship inside the package, under
-/usr/share/lintian/overrides, each with its reason beside it)."""
+"""Every .deb in the folder ARITHMEUM_DEBS passes lintian with no error, no
+warning and, with --pedantic, no pedantic tag either (an override would
+ship inside the package, under /usr/share/lintian/overrides, each with its
+reason beside it)."""
 
 import glob
 import os
@@ -17,11 +18,12 @@ class Lintian(unittest.TestCase):
         self.assertTrue(debs, f"no .deb in {setting('DEBS')}: build them (tests/packaging/test_build_deb.py)")
         for deb in debs:
             with self.subTest(os.path.basename(deb)):
-                done = subprocess.run(["lintian", "--fail-on", "error,warning", "--info", "--display-info", deb],
+                done = subprocess.run(["lintian", "--pedantic", "--fail-on", "error,warning,pedantic", "--info",
+                                       "--display-info", deb],
                                       capture_output=True, text=True)
                 print(f"lintian {os.path.basename(deb)}\n{done.stdout}{done.stderr}", end="")
-                self.assertEqual(done.returncode, 0, f"{os.path.basename(deb)}: lintian reports errors "
-                                 f"or warnings:\n{done.stdout}{done.stderr}")
+                self.assertEqual(done.returncode, 0, f"{os.path.basename(deb)}: lintian reports errors, "
+                                 f"warnings or pedantic tags:\n{done.stdout}{done.stderr}")
 
 
 if __name__ == "__main__":

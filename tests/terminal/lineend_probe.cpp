@@ -2,7 +2,7 @@
 // A reading program for the terminal check: the code of every character it
 // reads, one per line, until the input has ended; then a SKIPLINE, which
 // must not wait for another line, and a last line.
-#include "console.h"
+#include <arithmeum/console.h>
 
 static uint8_t CH;
 

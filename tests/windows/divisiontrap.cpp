@@ -3,7 +3,7 @@
 // stop it with code 200 after the text it wrote, as fractcalc would be.
 #include <cstdint>
 
-#include "console.h"
+#include <arithmeum/console.h>
 
 volatile int32_t DIVISOR = 0; // volatile: the compiler cannot see the zero coming
 volatile int32_t QUOTIENT;

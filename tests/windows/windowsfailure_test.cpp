@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "console.h"
+#include <arithmeum/console.h>
+
 #include "report_line.h"
 #include "scripted_platform.h"
 #include "windowsfailure.h"

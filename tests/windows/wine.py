@@ -4,16 +4,19 @@ through wine.sh, which starts again a process that wine itself failed to
 start), and paths as the programs see them."""
 
 import os
+import unittest
 
 from tests.under_test import build_dir, cached, given, in_build, setting
 
 PREFIX = (os.path.join(os.path.dirname(os.path.abspath(__file__)), "wine.sh"),)
 
 # Outside CTest, the wine and the prefix of the build under test, as CTest
-# gives them; a build that found no wine is no Windows build.
+# gives them. A build that found no wine is no Windows build: outside CTest
+# (a whole discover run on build/default) these modules are skipped, saying
+# why; CTest always gives the wine, so there they run or fail.
 if given("WINE") is None and cached("WINE", None) is None:
-    raise AssertionError(f"{build_dir()} is no Windows build: build one (cmake --workflow --preset windows) "
-                         "and name its folder in ARITHMEUM_BUILD_DIR (build/windows)")
+    raise unittest.SkipTest(f"{build_dir()} is no Windows build: build one (cmake --workflow --preset windows) "
+                            "and name its folder in ARITHMEUM_BUILD_DIR (build/windows)")
 os.environ.setdefault("ARITHMEUM_WINE", setting("WINE"))
 os.environ.setdefault("WINEPREFIX", in_build("wineprefix"))
 os.environ.setdefault("WINEDEBUG", "-all")

@@ -5,8 +5,10 @@
 // ENDSTATEMENT or SKIPLINE, then IOCHECK. A failing operation only records its
 // code in INOUTRES; the next IOCHECK stops the program with the report line.
 #pragma once
-#if __cplusplus < 201703L
-#error "the console library needs C++17 or later (-std=c++17)"
+#ifndef __cplusplus
+#error "<arithmeum/console.h> belongs to a C++17 library, not a C one: build the program as C++17, e.g. c++ -std=c++17 app.cpp $(pkg-config --cflags --libs arithmeum-console), or with CMake's LANGUAGES CXX"
+#elif __cplusplus < 201703L
+#error "<arithmeum/console.h> needs C++17 or later: compile with -std=c++17"
 #endif
 #include <cstdint>
 #include <string_view>

@@ -19,6 +19,14 @@ REAL INTTOREAL(int32_t n);
 // location is the caller's statement.
 REAL REALDIVIDE(REAL x, REAL y, WHERE where = WHERE(CONSOLE_UNIT));
 REAL REALMULTIPLY(REAL x, REAL y, WHERE where = WHERE(CONSOLE_UNIT));
+// x + y and x - y: stop with 205 beyond the largest REAL; below the
+// smallest the result is zero.
+REAL REALADD(REAL x, REAL y, WHERE where = WHERE(CONSOLE_UNIT));
+REAL REALSUBTRACT(REAL x, REAL y, WHERE where = WHERE(CONSOLE_UNIT));
+// Back to a 32-bit integer: toward zero, or to the nearest with halves
+// away from zero; a result outside the 32-bit range stops with 207.
+int32_t REALTRUNC(REAL x, WHERE where = WHERE(CONSOLE_UNIT));
+int32_t REALROUND(REAL x, WHERE where = WHERE(CONSOLE_UNIT));
 // -1, 0 or 1 as x is less than, equal to or greater than y.
 int REALCOMPARE(REAL x, REAL y);
 

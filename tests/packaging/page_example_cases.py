@@ -1,0 +1,37 @@
+# SPDX-License-Identifier: MIT
+"""The loop example of arithmeum-console(3): numbers until the input ends,
+then the largest; none at all; empty lines; the extremes; and the 106 stop
+at its read. Built with the page's unit, 0x0101."""
+
+from tests import report_line
+from tests.programs import lines
+from tests.transcripts.transcript import Case, typed
+
+UNIT = 0x0101
+PROMPT = b"Arithmos : "
+
+
+def largest(n):
+    return lines("", f"O megalyteros : {n}")
+
+
+def report(source, code, statement):
+    """The report for a stop at the only line of `source` holding `statement`."""
+    found = [n for n, line in enumerate(source.split("\n"), 1) if statement in line]
+    assert len(found) == 1, f"{statement!r} stands on lines {found} of the page's example"
+    return report_line.report(code, UNIT, found[0])
+
+
+def cases(source):
+    return [
+        Case("three numbers", typed("7", "-3", "12"), PROMPT * 4 + largest(12)),
+        Case("the first is the largest", typed("5", "-9"), PROMPT * 3 + largest(5)),
+        Case("all negative", typed("-8", "-2", "-5"), PROMPT * 4 + largest(-2)),
+        Case("nothing at all", b"", PROMPT + lines("", "Kanenas arithmos.")),
+        Case("empty lines are no end", typed("", "4", "", ""), PROMPT * 2 + largest(4)),
+        Case("a last line without its line end", b"3\n9", PROMPT * 3 + largest(9)),
+        Case("the 32-bit extremes", typed("-2147483647", "2147483647", "$80000000"),
+             PROMPT * 4 + largest(2147483647)),
+        Case("a bad number stops with 106", typed("1", "abc", "2"),
+             PROMPT * 2 + report(source, 106, "READINT(INPUT)"), 106),
+    ]
