@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The platform on Windows: ReadFile and WriteFile on the standard handles
-// (bytes pass unchanged; no C runtime text mode), the console test, Ctrl-C
-// and Ctrl-Break as the break key, the integer divide faults as the division
-// trap, and no critical-error box, so that a device failure is a failed
-// request.
+// The platform on Windows: ReadFile and WriteFile on files and pipes (bytes
+// pass unchanged; no C runtime text mode), ReadConsoleW and WriteConsoleW on
+// a console, whose text the layer sees as UTF-8 whatever its code pages; the
+// console test, Ctrl-C and Ctrl-Break as the break key, the integer divide
+// faults as the division trap, no critical-error box (a device failure is a
+// failed request), and a wait for Enter at the end of a program alone on
+// its console, so that the window does not close before it is read.
 // Without winuser.h: its INPUT would clash with the console file's.
 #define WIN32_LEAN_AND_MEAN
 #define NOUSER
 #include <windows.h>
 
+#include "consoletext.h"
 #include "platform.h"
 #include "windowsfailure.h"
 #include "windowsinput.h"
@@ -21,6 +24,7 @@
 enum : LONG { RUNNING, READING, TAKENOVER };
 static volatile LONG MAINTHREAD = RUNNING;
 static volatile LONG BREAKPENDING;
+static volatile LONG BREAKSEEN; // the break key has come: the program ends at once
 static HANDLE BREAKARRIVED; // set by the handler, for a read that it woke
 
 // How long a console read that Ctrl-C may have ended waits for the handler.
@@ -31,6 +35,8 @@ static UINT PREVIOUSERRORMODE;
 static bool BREAKARMED;
 static STDINSTATE STDIN;
 static bool STDINCHECKED;
+static CONSOLEREAD CONSOLEIN;
+static CONSOLEWRITE CONSOLEOUT;
 static const PLATFORMEVENTS* EVENTS; // the layer's, from ARMEVENTS on
 
 static HANDLE HANDLEOF(uint16_t stream)
@@ -42,6 +48,15 @@ static bool ISCONSOLE(HANDLE handle)
 {
     DWORD mode;
     return GetConsoleMode(handle, &mode) != 0;
+}
+
+// Standard output is written as a console is, or as a file; asked once.
+static bool STDOUTCONSOLE()
+{
+    static int8_t known = -1;
+    if (known < 0)
+        known = ISCONSOLE(HANDLEOF(1));
+    return known != 0;
 }
 
 // On the main thread, after a request. After a write the layer may hold the
@@ -57,6 +72,7 @@ static BOOL WINAPI ONBREAK(DWORD event)
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
         return FALSE;
     InterlockedExchange(&BREAKPENDING, 1);
+    InterlockedExchange(&BREAKSEEN, 1);
     SetEvent(BREAKARRIVED);
     if (InterlockedCompareExchange(&MAINTHREAD, TAKENOVER, READING) == READING)
         EVENTS->BREAKKEY(); // the main thread waits in a read and will not touch the layer;
@@ -72,10 +88,11 @@ static void LEAVEREAD()
             Sleep(INFINITE); // the handler's thread is ending the program
 }
 
-// One ReadFile. Ctrl-C at a console read makes it return nothing (or fail
+// One read: ReadConsoleW of `max` UTF-16 units on a console, else ReadFile
+// of `max` bytes. Ctrl-C at a console read makes it return nothing (or fail
 // as aborted, on some consoles) before the handler has run: such a read
 // gives the handler its time to come. An abort without a break is read again.
-static RAWDELIVERY RAWREAD(uint8_t* into, uint16_t max)
+static RAWDELIVERY RAWREAD(void* into, uint16_t max)
 {
     for (;;) {
         DWORD got = 0;
@@ -83,7 +100,8 @@ static RAWDELIVERY RAWREAD(uint8_t* into, uint16_t max)
         DWORD error = 0;
         InterlockedExchange(&MAINTHREAD, READING);
         if (BREAKPENDING == 0) {
-            done = ReadFile(HANDLEOF(0), into, max, &got, nullptr);
+            done = STDIN.CONSOLE ? ReadConsoleW(HANDLEOF(0), into, max, &got, nullptr)
+                                 : ReadFile(HANDLEOF(0), into, max, &got, nullptr);
             error = done ? 0 : GetLastError();
             if (STDIN.CONSOLE && (error == ERROR_OPERATION_ABORTED || (done && got == 0)))
                 WaitForSingleObject(BREAKARRIVED, BREAKGRACE);
@@ -101,6 +119,11 @@ static RAWDELIVERY RAWREAD(uint8_t* into, uint16_t max)
     }
 }
 
+static RAWDELIVERY WIDEREAD(wchar_t* into, uint16_t max)
+{
+    return RAWREAD(into, max);
+}
+
 static int32_t WINDOWSREAD(uint16_t, uint8_t* into, uint16_t max)
 {
     if (!STDINCHECKED) {
@@ -108,17 +131,39 @@ static int32_t WINDOWSREAD(uint16_t, uint8_t* into, uint16_t max)
         STDINCHECKED = true;
     }
     TAKEPENDINGBREAK();
-    return WINDOWSDELIVERY(STDIN, RAWREAD(into, max), into);
+    RAWDELIVERY got = STDIN.CONSOLE ? READCONSOLEUTF8(CONSOLEIN, WIDEREAD, into, max) : RAWREAD(into, max);
+    return WINDOWSDELIVERY(STDIN, got, into);
+}
+
+// UTF-8 on the console as UTF-16, all of it; `last`: nothing is left to
+// wait for the rest of a cut-off sequence.
+static int32_t WRITECONSOLE(const uint8_t* from, uint16_t count, bool last)
+{
+    constexpr uint16_t PIECE = 128;
+    uint16_t at = 0;
+    do {
+        uint16_t bytes = count - at < PIECE ? static_cast<uint16_t>(count - at) : PIECE;
+        wchar_t units[WIDEUNITSFOR(PIECE)];
+        uint16_t made = UTF8TOWIDE(CONSOLEOUT, from + at, bytes, units, last && at + bytes == count);
+        for (DWORD done = 0, written = 0; done < made; done += written)
+            if (!WriteConsoleW(HANDLEOF(1), units + done, made - done, &written, nullptr) || written == 0)
+                return WINDOWSFAILURE(GetLastError(), WRITEFAILED);
+        at = static_cast<uint16_t>(at + bytes);
+    } while (at < count);
+    return count;
 }
 
 // A write that the break key comes during is finished first, so no byte
 // that was handed over is lost; the break is taken after it.
 static int32_t WINDOWSWRITE(uint16_t stream, const uint8_t* from, uint16_t count)
 {
+    int32_t result;
     DWORD taken = 0;
-    int32_t result = WriteFile(HANDLEOF(stream), from, count, &taken, nullptr)
-                         ? static_cast<int32_t>(taken)
-                         : WINDOWSFAILURE(GetLastError(), WRITEFAILED);
+    if (stream == 1 && STDOUTCONSOLE())
+        result = WRITECONSOLE(from, count, false);
+    else
+        result = WriteFile(HANDLEOF(stream), from, count, &taken, nullptr) ? static_cast<int32_t>(taken)
+                                                                           : WINDOWSFAILURE(GetLastError(), WRITEFAILED);
     TAKEPENDINGBREAK();
     return result;
 }
@@ -160,8 +205,51 @@ static void WINDOWSRESTOREEVENTS()
     SetErrorMode(PREVIOUSERRORMODE);
 }
 
+// Explorer gives a program started by a double-click a console of its own
+// and closes it the moment the program ends. Alone on its console, the
+// program asks for Enter first, after all it wrote; not after the break
+// key, which asks to end at once, nor when a file or pipe stands for the
+// console on either side.
+static const wchar_t WAITLINE[] = L"Press Enter to close this window.";
+
+static bool ALONEONCONSOLE()
+{
+    DWORD processes[2];
+    return ISCONSOLE(HANDLEOF(0)) && STDOUTCONSOLE() && GetConsoleProcessList(processes, 2) == 1;
+}
+
+// The break key during the wait ends it, with the program's status: a
+// console read goes on past a break that a handler took, so the handler's
+// thread ends the process.
+static UINT WAITSTATUS;
+
+static BOOL WINAPI ENDWAIT(DWORD event)
+{
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
+        return FALSE;
+    ExitProcess(WAITSTATUS);
+}
+
+static void WAITFORENTER(uint8_t status)
+{
+    DWORD written;
+    if (!WriteConsoleW(HANDLEOF(1), WAITLINE, sizeof WAITLINE / sizeof WAITLINE[0] - 1, &written, nullptr))
+        return;
+    WAITSTATUS = status;
+    SetConsoleCtrlHandler(ENDWAIT, TRUE);
+    wchar_t typed[CONSOLEREADUNITS];
+    DWORD got;
+    while (ReadConsoleW(HANDLEOF(0), typed, CONSOLEREADUNITS, &got, nullptr) && got > 0 &&
+           typed[got - 1] != L'\n')
+        ; // the rest of a long line
+}
+
 static void WINDOWSEXIT(uint8_t status)
 {
+    if (CONSOLEOUT.PENDINGCOUNT > 0)
+        WRITECONSOLE(nullptr, 0, true);
+    if (BREAKSEEN == 0 && ALONEONCONSOLE())
+        WAITFORENTER(status);
     ExitProcess(status);
 }
 

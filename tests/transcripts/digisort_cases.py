@@ -91,6 +91,8 @@ CASES = [
     # A token that is no number stops the program at the read's IOCHECK.
     Case("106 for a letter", typed("abc"),
          INTRO + ASK_NUMBERS + report(106, "ARITHMOS = READINT"), 106),
+    Case("106 for a Greek word", "δέκα\n".encode(),
+         INTRO + ASK_NUMBERS + report(106, "ARITHMOS = READINT"), 106),
     Case("106 after good numbers, for a decimal point", typed("30 10 1.5 20"),
          INTRO + ASK_NUMBERS + report(106, "ARITHMOS = READINT"), 106),
     Case("106 for a number too large to read", typed("42", "y", "12 2147483648"),
@@ -127,3 +129,5 @@ CONSOLE_CASES = [
     "106 for a letter",
     "closing question asked again, empty answer swallows the next line",
 ]
+# Cases typed at a console in each of its code pages.
+CODEPAGE_CASES = ["106 for a Greek word"]

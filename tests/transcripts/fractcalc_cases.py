@@ -103,6 +103,8 @@ CASES = [arithmetic_case(*row) for row in ARITHMETIC] + [
     # A token that is no number stops the program at that read's IOCHECK.
     Case("106 at the first numerator", typed("abc"),
          TITLE + asked(1) + report(106, "A1 = READINT"), 106),
+    Case("106 for a Greek word at the first numerator", "ένα\n".encode(),
+         TITLE + asked(1) + report(106, "A1 = READINT"), 106),
     Case("106 at the first denominator", typed("1", "12x"),
          TITLE + asked(2) + report(106, "P1 = READINT"), 106),
     Case("106 at the second numerator", typed("1", "2", "-"),
@@ -143,3 +145,5 @@ CONSOLE_CASES = [
     "empty exit answer swallows the next line",
     "any other answer goes on",
 ]
+# Cases typed at a console in each of its code pages.
+CODEPAGE_CASES = ["106 for a Greek word at the first numerator"]

@@ -77,6 +77,20 @@ def typed_bytes(*answers):
     return b"".join(a + b"\n" for a in answers)
 
 
+# Greek words as a user types them at a console, whatever its code page:
+# accents, capitals, 20 letters in 40 bytes, 21 letters. A reader that took
+# the console's code-page bytes, or UTF-8 bytes one by one, judges them wrong.
+ACCENTED_TWENTY = "άέήίόύώϊϋΐΐϋϊώύόίήέά"
+GREEK_TYPED = [
+    ("αέα", IS),
+    ("έαα", ISNOT),
+    ("ΑΝΒΑ", ISNOT),
+    (ACCENTED_TWENTY, IS),
+    (ACCENTED_TWENTY[:9] + "αβ" + ACCENTED_TWENTY[11:], ISNOT),
+    (ACCENTED_TWENTY[:10] + "ά" + ACCENTED_TWENTY[10:], TOOLONG),
+]
+
+
 # A first line of 124 bytes (too long) and the answer y take 127 bytes, so
 # the first letter of the next sequence is split by the 128-byte delivery.
 SPLIT_AT_128 = typed_bytes(b"x" * 124, b"y", "αβα".encode(), b"n")
@@ -101,6 +115,9 @@ CASES = [
          dialogue([TOOLONG], NONE)),
     Case("characters: 21 lone continuation bytes are too long", typed_bytes(b"\x80" * 21, b"n"),
          dialogue([TOOLONG], NONE)),
+    Case("characters: Greek words with accents, 20 and 21 letters",
+         typed_bytes(*[part for word, _ in GREEK_TYPED for part in (word.encode(), b"y")][:-1], b"n"),
+         dialogue([verdict for _, verdict in GREEK_TYPED], percent("40.00"))),
     Case("characters: a letter split across the 128-byte deliveries", SPLIT_AT_128,
          dialogue([TOOLONG, IS], percent("100.00"))),
     Case("characters: a lead byte cut short by the end of input", b"\xe2\x82x\xe2\x82",
@@ -159,3 +176,5 @@ CONSOLE_CASES = [
     "one of three: 33.33",
     "an empty answer line swallows the next line",
 ]
+# Cases typed at a console in each of its code pages.
+CODEPAGE_CASES = ["characters: Greek words with accents, 20 and 21 letters"]

@@ -40,6 +40,7 @@ CASES = [
     Case("three rejections, then 1", typed("9999", "-9", "0", "1"),
          INTRO + ANSWERED + (COMPLAINT + ANSWERED) * 3 + SQUARE1),
     Case("a word stops with 106", typed("abc", "3"), INTRO + STOP106, 106),
+    Case("a Greek word stops with 106", "ένα\n3\n".encode(), INTRO + STOP106, 106),
     Case("a decimal point stops with 106", typed("3.0"), INTRO + STOP106, 106),
     Case("beyond 32 bits stops with 106", typed("2147483648"), INTRO + STOP106, 106),
     Case("a word after a rejection stops with 106", typed("4", "x"),
@@ -117,3 +118,5 @@ CONSOLE_CASES = [
     "three rejections, then 1",
     "a word stops with 106",
 ]
+# Cases typed at a console in each of its code pages.
+CODEPAGE_CASES = ["a Greek word stops with 106"]

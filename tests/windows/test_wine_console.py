@@ -3,9 +3,17 @@
 presents as a console): the cases of its transcript table that a console
 can type (CONSOLE_CASES) typed line by line, each only once the program
 waits, so that a prompt that had not reached the screen before the read
-would show; and Ctrl-C at a prompt, with standard output the console and
-with it a pipe (where what the program wrote is still held, and must be
-written all the same).
+would show; its CODEPAGE_CASES, typed text beyond ASCII, in the console
+code pages 737 (Greek), 437 (the United States') and 65001 (UTF-8), where
+what was typed must be judged as typed; and Ctrl-C at a prompt in each of
+those code pages, with standard output the console, and with it a pipe
+(where what the program wrote is still held, and must be written all the
+same).
+
+The program runs under tests/windows/codepages.cpp, which sets the code
+pages as chcp does, runs the program on its console (which it then does
+not have alone) and reads the code pages back after it: they must be the
+ones it was started in, also after Ctrl-C.
 
 Wine draws the console on the terminal with escape sequences of its own (the
 cursor hidden and shown, a blank drawn as erase-and-move); they are read
@@ -27,18 +35,25 @@ import unittest
 from tests.report_line import WORDS as REPORT
 from tests.terminal.pty_harness import Terminal
 from tests.transcripts import transcript
-from tests.under_test import ReadingProgramTest, program_tests
-from tests.windows.wine import PREFIX
+from tests.under_test import ReadingProgramTest, binary, program_tests
+from tests.windows.wine import PREFIX, windows_path
 
 QUIET = 0.8  # no new bytes this long: the program waits for input
+CODEPAGES = (737, 437, 65001)
+# What codepages.exe says after the program: the pages before it, and after.
+PAGES = re.compile(rb"\r\ncode pages (\d+) (\d+) then (\d+) (\d+)\r\n\Z")
 
 
 class Console(Terminal):
     """The program under wine on a terminal that echoes, the bytes exactly as
-    wine writes them. Wine's process does not show when the program reads,
-    so a quiet screen says that it waits."""
-    def __init__(self, program):
-        super().__init__(program, echo=True, prefix=PREFIX)
+    wine writes them, started by codepages.exe in `codepage` ("-": the
+    console's own), or by the command `prefix`. Wine's process does not show
+    when the program reads, so a quiet screen says that it waits."""
+    def __init__(self, program, codepage="-", prefix=None):
+        if prefix is None:
+            prefix = (*PREFIX, binary("tests/windows", "codepages", "CODEPAGES"), str(codepage))
+        super().__init__(windows_path(program), echo=True, prefix=prefix)
+        self.codepage = codepage
 
     def settle(self, longest=15):
         """Read until something new has come and then nothing for QUIET
@@ -91,55 +106,97 @@ def visible(screen):
     return re.sub(rb" +\r\n", b"\r\n", screen)
 
 
-def dialogue(program, case):
-    """Failures of one case typed at the console."""
-    console = Console(program)
-    cuts, typed = [], case.stdin.split(b"\n")[:-1]
-    for line in typed:
+def pages_kept(console, shown):
+    """What the program showed, without codepages.exe's line; and the
+    failures if the code pages were not the asked ones, or changed."""
+    found = PAGES.search(shown)
+    if not found:
+        return shown, [f"the code pages were not read back after the program: {shown[-60:]!r}"]
+    before, after = found.group(1, 2), found.group(3, 4)
+    failures = []
+    if console.codepage != "-" and before != (str(console.codepage).encode(),) * 2:
+        failures.append(f"started in code pages {before}, not {console.codepage}")
+    if after != before:
+        failures.append(f"code pages {before} before the program, {after} after it")
+    return shown[:found.start()], failures
+
+
+def type_lines(console, case):
+    """Types the case's lines at the console, each once the program waits;
+    where each was typed on the screen, with the line."""
+    cuts = []
+    for line in case.stdin.split(b"\n")[:-1]:
         # A program that has written its report is ending: the lines after
         # the one it stopped at are never read.
-        if not console.settle() or REPORT in console.screen:
+        if not console.settle() or REPORT in plain(console.screen):
             break
         cuts.append((len(console.screen), line))
         os.write(console.fd, line + b"\r")
-    status = console.finish()
+    return cuts
+
+
+def unechoed(console, cuts):
+    """What the screen shows without the echo of the lines typed at `cuts`,
+    blanks at the ends of lines left out; or the failure that kept it apart."""
     shown, at = b"", 0
     for cut, line in cuts:
         shown += plain(console.screen[at:cut])
         # A prompt is on the screen before the read: what shows ends where a
         # statement ends, not where a buffer happened to fill.
         if not visible(shown).endswith((b": ", b"\r\n")):
-            return [f"before {line!r} was typed the screen ends with {shown[-40:]!r}"]
+            return None, f"before {line!r} was typed the screen ends with {shown[-40:]!r}"
         # The echo is the drawing of the typed line and its line end.
         longest = min(len(console.screen), cut + 64 + 16 * len(line))
         ends = [end for end in range(cut, longest + 1)
                 if visible(plain(console.screen[cut:end])) == visible(line + b"\r\n")]
         if not ends:
-            return [f"the echo of {line!r} does not come first: {plain(console.screen[cut:])[:60]!r}"]
+            return None, f"the echo of {line!r} does not come first: {plain(console.screen[cut:])[:60]!r}"
         at = ends[-1]
-    shown += plain(console.screen[at:])
+    return shown + plain(console.screen[at:]), None
+
+
+def differs(shown, expected):
+    """The failure if what the screen showed is not what was expected."""
+    shown, expected = visible(shown), visible(expected)
+    if shown == expected:
+        return []
+    i = transcript.first_difference(shown, expected)
+    return [f"screen differs at byte {i}\n    got      {shown[max(0, i - 40):i + 40]!r}"
+            f"\n    expected {expected[max(0, i - 40):i + 40]!r}"]
+
+
+def dialogue(program, case, codepage="-", prefix=None):
+    """Failures of one case typed at the console in `codepage`, or started
+    by the command `prefix` (whose console keeps no code pages to read back)."""
+    console = Console(program, codepage, prefix)
+    cuts = type_lines(console, case)
+    status = console.finish()
+    shown, failure = unechoed(console, cuts)
+    if failure:
+        return [failure]
     failures = []
+    if prefix is None:
+        shown, failures = pages_kept(console, shown)
     if status != case.status:
         failures.append(f"status {status}, expected {case.status}")
-    shown, expected = visible(shown), visible(case.stdout)
-    if shown != expected:
-        i = transcript.first_difference(shown, expected)
-        failures.append(f"screen differs at byte {i}\n    got      {shown[max(0, i - 40):i + 40]!r}"
-                        f"\n    expected {expected[max(0, i - 40):i + 40]!r}")
-    return failures
+    return failures + differs(shown, case.stdout)
 
 
-def break_at_prompt(program):
-    """Ctrl-C while the program waits at its first prompt: 255, no report,
-    nothing written after the break. Also gives what the screen showed."""
-    console = Console(program)
+def break_at_prompt(program, codepage="-", prefix=None):
+    """Ctrl-C while the program waits at its first prompt, in `codepage` (or
+    started by the command `prefix`): 255 at once, no report, nothing
+    written after the break, the code pages kept. Also gives what the
+    screen showed."""
+    console = Console(program, codepage, prefix)
     if not console.settle():
         return [f"ended before its first read, status {console.status}"], b""
     before = plain(console.screen)
     os.write(console.fd, b"\x03")
     status = console.finish()
-    after = plain(console.screen)[len(before):].replace(b"^C", b"")
-    failures = []
+    after, failures = plain(console.screen), []
+    if prefix is None:
+        after, failures = pages_kept(console, after)
+    after = after[len(before):].replace(b"^C", b"")
     if status != 255:
         failures.append(f"status {status} after Ctrl-C, expected 255")
     if REPORT in after or after.strip():
@@ -147,24 +204,33 @@ def break_at_prompt(program):
     return failures, before
 
 
-def break_with_output_a_pipe(program, screen):
-    """Ctrl-C at the console while standard output is a pipe: 255, and the
-    bytes still held are written: the same as the console showed."""
-    if not screen:
-        return ["the console showed nothing to compare with"]
+def typed_into_a_pipe(program, typed):
+    """Runs the program under wine with the console as standard input and a
+    pipe as standard output, types `typed` once it has had time to start,
+    and gives the process, ended (killed when it has not ended by itself),
+    and what the pipe got."""
     console, terminal = os.openpty()
     run = subprocess.Popen([*PREFIX, program], stdin=terminal, stdout=subprocess.PIPE, stderr=terminal,
                            start_new_session=True,
                            preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
     os.close(terminal)
     time.sleep(3)  # nothing shows while the output is held: give it time to start
-    os.write(console, b"\x03")
+    os.write(console, typed)
     try:
-        written, _ = run.communicate(timeout=15)
+        written, _ = run.communicate(timeout=20)
     except subprocess.TimeoutExpired:
         run.kill()
         written, _ = run.communicate()
     os.close(console)
+    return run, written
+
+
+def break_with_output_a_pipe(program, screen):
+    """Ctrl-C at the console while standard output is a pipe: 255, and the
+    bytes still held are written: the same as the console showed."""
+    if not screen:
+        return ["the console showed nothing to compare with"]
+    run, written = typed_into_a_pipe(program, b"\x03")
     failures = []
     if run.returncode != 255:
         failures.append(f"status {run.returncode} after Ctrl-C, expected 255")
@@ -174,17 +240,28 @@ def break_with_output_a_pipe(program, screen):
 
 
 class WineConsole(ReadingProgramTest):
-    def test_dialogues(self):
+    def setUp(self):
         table = transcript.table(self.program)
-        cases = {case.name: case for case in table.CASES}
-        for name in table.CONSOLE_CASES:
+        self.table, self.cases = table, {case.name: case for case in table.CASES}
+
+    def test_dialogues(self):
+        for name in self.table.CONSOLE_CASES:
             with self.subTest(name):
-                failures = dialogue(self.binary, cases[name])
+                failures = dialogue(self.binary, self.cases[name])
                 self.assertFalse(failures, "\n".join(failures))
 
+    def test_typed_text_in_each_code_page(self):
+        for codepage in CODEPAGES:
+            for name in self.table.CODEPAGE_CASES:
+                with self.subTest(f"code page {codepage}: {name}"):
+                    failures = dialogue(self.binary, self.cases[name], codepage)
+                    self.assertFalse(failures, "\n".join(failures))
+
     def test_break_key_at_the_first_prompt(self):
-        failures, screen = break_at_prompt(self.binary)
-        self.assertFalse(failures, "\n".join(failures))
+        for codepage in CODEPAGES:
+            with self.subTest(f"code page {codepage}"):
+                failures, screen = break_at_prompt(self.binary, codepage)
+                self.assertFalse(failures, "\n".join(failures))
         # Standard output a pipe: the same bytes as the console showed.
         failures = break_with_output_a_pipe(self.binary, screen)
         self.assertFalse(failures, "\n".join(failures))

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 """The Windows ZIP: made by cpack from the build, it holds the programs of
-the registry, README.txt and the licence with CR LF line ends, programs that
-import only DLLs every Windows has, and zipped programs that run as the
-built ones do."""
+the registry, README.txt, the licence and each program's manual page as
+plain text, all texts with CR LF line ends, programs that import only DLLs
+every Windows has, and zipped programs that run as the built ones do."""
 
 import os
 import re
@@ -11,7 +11,7 @@ import tempfile
 import unittest
 import zipfile
 
-from tests.programs import PROGRAMS
+from tests.programs import PROGRAMS, ROOT
 from tests.under_test import build_dir, setting
 from tests.windows.wine import PREFIX
 
@@ -41,17 +41,33 @@ class ZipPackage(unittest.TestCase):
         self.assertEqual(self.zips, [f"arithmeum-{setting('VERSION')}-win64.zip"])
         files = sorted(name[len(self.top):] for name in self.archive.namelist()
                        if name.startswith(self.top) and not name.endswith("/"))
-        expected = sorted([f"bin/{p}.exe" for p in PROGRAMS] + ["README.txt", "LICENSE.txt"])
+        expected = sorted([f"bin/{p}.exe" for p in PROGRAMS] + [f"doc/{p}.txt" for p in PROGRAMS] +
+                          ["README.txt", "LICENSE.txt"])
         self.assertEqual(files, expected)
 
     def test_texts_end_lines_with_cr_lf(self):
-        for text in ("README.txt", "LICENSE.txt"):
+        for text in ("README.txt", "LICENSE.txt", *[f"doc/{p}.txt" for p in PROGRAMS]):
             with self.subTest(text):
                 self.assertIn(self.top + text, self.archive.namelist())
                 data = self.archive.read(self.top + text)
                 self.assertGreater(data.count(b"\n"), 0)
                 self.assertEqual(data.count(b"\n"), data.count(b"\r\n"))
                 self.assertTrue(data.endswith(b"\r\n"))
+
+    def test_program_texts_are_their_manual_pages_as_plain_text(self):
+        for name in PROGRAMS:
+            with self.subTest(name):
+                text = self.archive.read(f"{self.top}doc/{name}.txt").decode("ascii")
+                # The page's own NAME line, its roff escapes read, wherever
+                # the text wraps it.
+                with open(os.path.join(ROOT, "man", f"{name}.1"), encoding="ascii") as page:
+                    roff = page.read()
+                summary = re.search(r"^\.SH NAME\n(.*)$", roff, re.M).group(1).replace("\\-", "-")
+                self.assertIn(" ".join(summary.split()), " ".join(text.split()))
+                # Plain text: no roff request, escape or overstrike left.
+                self.assertNotRegex(text, r"(^|\n)\.[A-Z]{2}|\\f|\x08")
+                for heading in ("NAME", "DESCRIPTION", "EXIT STATUS", "EXAMPLES"):
+                    self.assertIn(f"\r\n{heading}\r\n", text)
 
     def test_programs_import_only_system_dlls_and_run_as_built(self):
         self.archive.extractall(self.folder.name)
