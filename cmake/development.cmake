@@ -20,8 +20,12 @@ target_compile_features(console PUBLIC cxx_std_17)
 # objects; fat objects hold machine code too, so that another compiler (or
 # another g++) can link the installed library, and the programs here are
 # still optimised across it.
+# Compilers without fat objects (clang) would install a library of their
+# intermediate code alone, so there the library is built without it.
 if(CMAKE_INTERPROCEDURAL_OPTIMIZATION AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(console PRIVATE -ffat-lto-objects)
+elseif(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
+  set_target_properties(console PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF)
 endif()
 
 install(TARGETS console EXPORT ArithmeumConsoleTargets

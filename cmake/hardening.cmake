@@ -55,5 +55,9 @@ function(arithmeum_link_program target)
 endfunction()
 
 # The build folder's path stays out of the objects (the debugging data
-# would name it), so that builds in two folders give the same binaries.
+# would name it), so that builds in two folders give the same binaries; with
+# link-time optimisation the link writes debugging data of its own too.
 add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_link_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+endif()

@@ -45,6 +45,21 @@ foreach(page ${ARITHMEUM_DEVELOPMENT_PAGES})
   arithmeum_install_page(${page} development)
 endforeach()
 
+# The static library is stripped as Debian strips one: no debugging data
+# and none of GCC's link-time optimisation code, which names the folder it
+# was built in (and a seed drawn from it), so that builds in two folders
+# give the same archive; the fat objects' machine code is what a program
+# links.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_STRIP)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug --enable-deterministic-archives
+        -R .gnu.lto_* -R .gnu.debuglto_* -N __gnu_lto_v1 -N __gnu_lto_slim
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:console>\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()" COMPONENT development)
+endif()
+
 arithmeum_debian_copyright(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/doc/copyright)
 arithmeum_debian_changelog(${PROJECT_SOURCE_DIR}/NEWS.md ${PROJECT_BINARY_DIR}/doc/changelog)
 arithmeum_pack(${PROJECT_BINARY_DIR}/doc/changelog)
@@ -69,6 +84,10 @@ list(TRANSFORM ARITHMEUM_EXAMPLE_FILES PREPEND ${PROJECT_SOURCE_DIR}/examples/do
 install(FILES ${example_files}
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME}/examples/doubler
   COMPONENT development)
+
+# Folders made by the installation are drwxr-xr-x whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -124,4 +143,10 @@ statuses.")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack-options.cmake.in
   ${PROJECT_BINARY_DIR}/cpack-options.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack-options.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-member-modes.cmake)
+# The source release, arithmeum-<version>.tar.gz (the target package_source):
+# the files of the commit, put in place by source-release.cmake.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
+set(CPACK_SOURCE_INSTALLED_DIRECTORIES "")
 include(CPack)

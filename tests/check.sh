@@ -4,7 +4,7 @@
 # targets, clang++ under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the programs as WebAssembly on the page, in Chromium, and the Windows
 # build, cross-compiled with MinGW-w64, under wine. The last line adds up
-# the tests of every preset.
+# the tests of every preset; each preset's line says how long it took.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -17,8 +17,13 @@ failed=0
 for preset in default clang sanitize web windows; do
   echo "=== $preset ==="
   log="build/check-$preset.log"
-  { cmake --workflow --preset "$preset"; echo "$?" > "$log.status"; } 2>&1 | tee "$log"
-  status=$(cat "$log.status")
+  started=$(date +%s)
+  # The status goes through a file, as the pipe keeps only tee's; an old
+  # file must not stand for this run, nor a failure skip the writing.
+  rm -f "$log.status"
+  { code=0; cmake --workflow --preset "$preset" || code=$?; echo "$code" > "$log.status"; } 2>&1 | tee "$log"
+  echo "check: preset $preset took $(($(date +%s) - started)) s on $(nproc) cores"
+  status=$(cat "$log.status" 2>/dev/null || echo 1)
   # CTest's summary: "N% tests passed, F tests failed out of T".
   summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
   if [ -n "$summary" ]; then

@@ -75,6 +75,24 @@ def pages(*sections):
     return sorted(p for p in glob.glob(os.path.join(ROOT, "man", "*.[1-9]")) if p[-1] in sections)
 
 
+# The packager's two builds, as tests/packaging/CMakeLists.txt makes them:
+# folders under tests/packaging/debs whose paths differ in length, each
+# built under its own umask.
+PACKAGER_BUILDS = (("first", 0o022), (os.path.join("second", "in", "a", "longer", "path"), 0o002))
+
+
+def packager_debs(build):
+    return in_build("tests", "packaging", "debs", PACKAGER_BUILDS[build][0])
+
+
+def packager_umask(work):
+    """The umask of the packager's build into `work`: the one CTest gives,
+    or else that build's own."""
+    if given("UMASK") is not None:
+        return int(given("UMASK"), 8)
+    return next(umask for folder, umask in PACKAGER_BUILDS if os.path.normpath(work).endswith(folder))
+
+
 # Each setting's default outside CTest, where CTest gives the same.
 DEFAULTS = {
     "BUILD_DIR": lambda: os.path.join(ROOT, "build", "default"),
@@ -91,18 +109,21 @@ DEFAULTS = {
     "EXAMPLE_FLAGS": lambda: "-fsanitize=address,undefined" if cached("ARITHMEUM_SANITIZE", "OFF") == "ON" else "",
     "VERSION": lambda: cached("CMAKE_PROJECT_VERSION", ""),
     "PLAIN_WORK": lambda: in_build("tests", "packaging", "plain"),
-    "DEBS": lambda: in_build("tests", "packaging", "debs", "first", "debs"),
-    "SECOND_DEBS": lambda: in_build("tests", "packaging", "debs", "second", "debs"),
+    "DEBS": lambda: os.path.join(packager_debs(0), "debs"),
+    "SECOND_DEBS": lambda: os.path.join(packager_debs(1), "debs"),
+    "RELEASE_WORK": lambda: in_build("tests", "packaging", "release"),
+    "RELEASE": lambda: os.path.join(setting("RELEASE_WORK"), "first", "build",
+                                    f"arithmeum-{setting('VERSION')}.tar.gz"),
     "WINE": lambda: cached("WINE", "wine"),
     "OBJDUMP": lambda: cached("MINGWOBJDUMP", "x86_64-w64-mingw32-objdump"),
 }
 
 # The settings CTest gives one test at a time, and every value they take.
 EVERY = {
-    "DOCUMENT": lambda: [os.path.join(ROOT, "README.md")] + pages("1", "7"),
+    "DOCUMENT": lambda: [os.path.join(ROOT, "README.md"), os.path.join(ROOT, "CONTRIBUTING.md")] + pages("1", "7"),
     "PAGE": lambda: pages("1", "3", "7"),
     "WAY": lambda: ["cmake", "pkg-config"],
-    "WORK": lambda: [in_build("tests", "packaging", "debs", build) for build in ("first", "second")],
+    "WORK": lambda: [packager_debs(build) for build in range(len(PACKAGER_BUILDS))],
 }
 
 

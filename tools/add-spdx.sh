@@ -13,13 +13,15 @@ check=0
 [ "${1:-}" = --check ] && check=1
 TAG="SPDX-License-Identifier: MIT"
 
-# The project's files: those git tracks, or, outside a checkout, the tree
-# without build folders.
+# The project's files: those git tracks, or, when this tree is no checkout
+# of its own (a source release, perhaps unpacked inside another checkout),
+# the tree without what .gitignore leaves out.
 files() {
-  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
     git ls-files --cached --others --exclude-standard
   else
-    find . -path ./build -prune -o -path './build-*' -prune -o -path ./.git -prune -o -type f -print |
+    find . -path ./build -prune -o -path './build-*' -prune -o -path ./.git -prune \
+      -o -name node_modules -prune -o -name __pycache__ -prune -o -type f -print |
       sed 's|^\./||'
   fi
 }

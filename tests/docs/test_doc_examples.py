@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
-"""Every example session of a document (the README or a manual page that
-CTest names in ARITHMEUM_DOCUMENT, or else each of them) is what the real
-program of the build under test does. A session starts with "$ PROGRAM" and shows the
-screen as the user sees it; it may end with "$ echo $?" and the status.
+"""Every example session of a document (the README, CONTRIBUTING.md or a
+manual page that CTest names in ARITHMEUM_DOCUMENT, or else each of them)
+is what the real program of the build under test does. A session starts
+with "$ PROGRAM" and shows the screen as the user sees it; it may end with
+"$ echo $?" and the status.
 
 - "$ PROGRAM" runs the program on a pseudo-terminal with echo on. Each time
   the program waits for input, what it wrote since the last answer must be
@@ -16,9 +17,10 @@ Every line of the session counts, blank lines at the end too, and so does
 the status (0 when no "echo $?" follows). A run-time error report anywhere
 in the document must be the one a session of it shows, and a sentence that
 reads such a location ("UUUU:LLLL is line N (hexadecimal LL) of FILE")
-must be right, and so must every unit a document names for a program (the
-README's table of units, a page's report pattern). The documents are not filled in from the build: when a
-program changes, this test fails and says what to write instead."""
+must be right, and so must every unit a document names for a program (a
+Markdown table of units, a page's report pattern). The documents are not
+filled in from the build: when a program changes, this test fails and says
+what to write instead."""
 
 import os
 import re

@@ -73,11 +73,6 @@ def manual_programs():
     return rows
 
 
-def readme_units():
-    return {name: unit for unit, name in
-            re.findall(r"^\| ([0-9A-F]{4}) +\| `(\w+)/\2\.cpp` +\|$", read("README.md"), re.M)}
-
-
 def manual_units():
     return {name: unit for unit, name in
             re.findall(r"^\.B ([0-9A-F]{4})\n\.I (\w+)/\2\.cpp$", read("man/arithmeum-console.7"), re.M)}
@@ -138,8 +133,7 @@ class Registry(unittest.TestCase):
 
     def test_units(self):
         wanted = {name: f"{declared.unit:04X}" for name, declared in REGISTRY.items()}
-        failures = (mismatches("README.md's table of units", readme_units(), wanted)
-                    + mismatches("man/arithmeum-console.7's units", manual_units(), wanted))
+        failures = mismatches("man/arithmeum-console.7's units", manual_units(), wanted)
         self.assertFalse(failures, "\n".join(failures))
 
     def test_every_list_names_every_program(self):

@@ -2,10 +2,12 @@
 """Build the Debian packages as a packager would: a fresh configure of the
 source tree in ARITHMEUM_WORK/build with the compilers ARITHMEUM_CC and
 ARITHMEUM_CXX and the flags of dpkg-buildflags, the prefix /usr, linked
-against the C library, no tests; then cpack puts the .deb files in
-ARITHMEUM_WORK/debs. Run twice into two folders, it gives the two builds that the
-reproducibility check compares (CTest runs it as a fixture, once for each
-folder; outside CTest it builds into both)."""
+against the C library with link-time optimisation (as the package preset
+builds), no tests; then cpack puts the .deb files in ARITHMEUM_WORK/debs,
+the whole build under the umask ARITHMEUM_UMASK. Run twice, into two
+folders whose paths differ in length and under two umasks, it gives the
+two builds that the reproducibility check compares (CTest runs it as a
+fixture, once for each folder; outside CTest it builds into both)."""
 
 import os
 import shutil
@@ -13,7 +15,7 @@ import subprocess
 import unittest
 
 from tests.programs import ROOT
-from tests.under_test import each, setting
+from tests.under_test import each, packager_umask, setting
 
 
 class PackagerBuild(unittest.TestCase):
@@ -27,7 +29,8 @@ class PackagerBuild(unittest.TestCase):
         shutil.rmtree(work, ignore_errors=True)
         os.makedirs(debs)
         env = dict(os.environ, CC=setting("CC"), CXX=setting("CXX"))
-        env.pop("SOURCE_DATE_EPOCH", None)  # the package takes the last commit's time
+        env.pop("SOURCE_DATE_EPOCH", None)  # the package takes the source's own time
+        os.umask(packager_umask(work))
         for flags in ("CFLAGS", "CXXFLAGS", "CPPFLAGS", "LDFLAGS"):
             env[flags] = subprocess.run(["dpkg-buildflags", "--get", flags], cwd=ROOT, env=env,
                                         capture_output=True, text=True, check=True).stdout.strip()
@@ -35,7 +38,8 @@ class PackagerBuild(unittest.TestCase):
         # folder is Debian's multiarch one (lib/<triplet>).
         steps = [
             ["cmake", "-S", ROOT, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=None",
-             "-DCMAKE_INSTALL_PREFIX=/usr", "-DARITHMEUM_STATIC=OFF", "-DARITHMEUM_TESTS=OFF"],
+             "-DCMAKE_INSTALL_PREFIX=/usr", "-DARITHMEUM_STATIC=OFF", "-DARITHMEUM_TESTS=OFF",
+             "-DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON"],
             ["cmake", "--build", build, "-j4"],
             ["cpack", "--config", os.path.join(build, "CPackConfig.cmake"), "-B", debs],
         ]

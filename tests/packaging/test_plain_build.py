@@ -1,20 +1,22 @@
 # SPDX-License-Identifier: MIT
-"""The README's first steps on a machine with CMake and a C++ compiler alone:
-a plain configure (no preset) in ARITHMEUM_PLAIN_WORK with GoogleTest and Python
-hidden from it says that the tests were left out, takes the compilers from
-CC and CXX (here ARITHMEUM_CC and ARITHMEUM_CXX) and the flags from
-CPPFLAGS, CXXFLAGS and LDFLAGS, does not turn warnings into errors, and
-builds programs that run, linked statically as position-independent
-executables."""
+"""The README's first command on a machine with CMake and a C++ compiler
+alone: a plain configure (no preset) in ARITHMEUM_PLAIN_WORK builds the programs
+and what they need, no test and no benchmark tool, says how the tests are
+turned on, takes the compilers from CC and CXX (here ARITHMEUM_CC and
+ARITHMEUM_CXX) and the flags from CPPFLAGS, CXXFLAGS and LDFLAGS, does not
+turn warnings into errors, and builds programs that run, linked statically
+as position-independent executables. Asked for the tests with GoogleTest
+and Python hidden, the configure says that they were left out."""
 
 import json
 import os
 import re
 import shutil
 import subprocess
+import time
 import unittest
 
-from tests.programs import ROOT
+from tests.programs import PROGRAMS, ROOT
 from tests.under_test import setting
 
 # Flags a packager might pass, each leaving a mark that can be looked for.
@@ -31,12 +33,15 @@ class PlainBuild(unittest.TestCase):
         shutil.rmtree(work, ignore_errors=True)
         cls.env = {k: v for k, v in os.environ.items() if k not in ("CFLAGS", "CXXFLAGS", "CPPFLAGS", "LDFLAGS")}
         cls.env.update(PACKAGER_FLAGS, CC=cls.cc, CXX=cls.cxx)
-        cls.configured = cls.run_step(["cmake", "-S", ROOT, "-B", cls.build, "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON",
-                                       "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON",
-                                       "-DCMAKE_DISABLE_FIND_PACKAGE_Python3=ON"])
+        cls.configured = cls.run_step(["cmake", "-S", ROOT, "-B", cls.build, "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON"])
         # Everything the first command builds, as it builds it.
+        started = time.monotonic()
         cls.run_step(["cmake", "--build", cls.build, "-j4"])
+        print(f"the first command's build: {time.monotonic() - started:.1f} s (-j4, {os.cpu_count()} cores)")
         cls.binary = os.path.join(cls.build, "cubesum", "cubesum")
+        cls.without_tools = cls.run_step(["cmake", "-S", ROOT, "-B", os.path.join(work, "tests-asked"),
+                                          "-DARITHMEUM_TESTS=ON", "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON",
+                                          "-DCMAKE_DISABLE_FIND_PACKAGE_Python3=ON"])
 
     @classmethod
     def run_step(cls, command):
@@ -45,8 +50,16 @@ class PlainBuild(unittest.TestCase):
             raise AssertionError(f"{' '.join(command)}: status {done.returncode}\n{done.stdout}{done.stderr}")
         return done.stdout
 
+    def test_builds_the_programs_alone(self):
+        self.assertRegex(self.configured, r"Tests not built: configure with -DARITHMEUM_TESTS=ON")
+        executables = sorted(os.path.relpath(os.path.join(folder, name), self.build)
+                             for folder, _, names in os.walk(self.build) for name in names
+                             if "CMakeFiles" not in folder and os.access(os.path.join(folder, name), os.X_OK)
+                             and not name.endswith((".sh", ".cmake")))
+        self.assertEqual(executables, sorted(f"{p}/{p}" for p in PROGRAMS))
+
     def test_says_the_tests_were_left_out(self):
-        self.assertRegex(self.configured, r"Tests left out: .*tests/check\.sh")
+        self.assertRegex(self.without_tools, r"Tests left out: .*tests/check\.sh")
 
     def test_compilers_from_cc_and_cxx(self):
         with open(os.path.join(self.build, "CMakeCache.txt")) as f:

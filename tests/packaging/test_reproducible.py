@@ -13,13 +13,24 @@ from tests.under_test import setting
 
 
 def differences(first, second):
-    """What differs inside two packages, as diff -r of their unpacked trees."""
+    """What differs between two packages: their ar members' headers (ar tv),
+    the files' modes and times (dpkg-deb -c), and diff -r of the unpacked
+    trees."""
     with tempfile.TemporaryDirectory() as work:
+        found = []
+        for listing in (["ar", "tv"], ["dpkg-deb", "-c"]):
+            sides = []
+            for side, deb in (("first", first), ("second", second)):
+                sides.append(os.path.join(work, f"{side}.{listing[0]}"))
+                with open(sides[-1], "w") as out:
+                    subprocess.run([*listing, deb], stdout=out, check=True)
+            found.append(subprocess.run(["diff", *sides], capture_output=True, text=True).stdout)
         trees = []
         for side, deb in (("first", first), ("second", second)):
             trees.append(os.path.join(work, side))
             subprocess.run(["dpkg-deb", "-R", deb, trees[-1]], check=True)
-        return subprocess.run(["diff", "-r", *trees], capture_output=True, text=True).stdout
+        found.append(subprocess.run(["diff", "-r", *trees], capture_output=True, text=True).stdout)
+        return "".join(found)
 
 
 class Reproducible(unittest.TestCase):
