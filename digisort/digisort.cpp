@@ -3,6 +3,7 @@
 #include "digisort.h"
 #include <arithmeum/console.h>
 #include <arithmeum/dialogue.h>
+#include <texts.h>
 
 constexpr int16_t MAX = 20;
 
@@ -61,15 +62,16 @@ static void SORT()
 void DIGISORT()
 {
     STARTUP();
-    LINE("Dose mou thetikous dipsifious akeraious"); IOCHECK();
-    NAMINGMAX("(oxi pano apo ", " sinolika arithmous)"); ENDLINE(OUTPUT); IOCHECK();
-    WRITETEXT(OUTPUT, "kai ego tha tous taksinomiso."); ENDSTATEMENT(OUTPUT); IOCHECK();
+    LINE(TR("Dose mou thetikous dipsifious akeraious")); IOCHECK();
+    // TRANSLATORS: the number 20 stands between these two texts.
+    NAMINGMAX(TR("(oxi pano apo "), TR(" sinolika arithmous)")); ENDLINE(OUTPUT); IOCHECK();
+    WRITETEXT(OUTPUT, TR("kai ego tha tous taksinomiso.")); ENDSTATEMENT(OUTPUT); IOCHECK();
     do {
         ENDLINE(OUTPUT); IOCHECK();
         METAT = 0;
         SIGK = 0;
-        LINE("Dose tous arithmous se mia grammi"); IOCHECK();
-        LINE("xorizomenous metaksi tous me keno :"); IOCHECK();
+        LINE(TR("Dose tous arithmous se mia grammi")); IOCHECK();
+        LINE(TR("xorizomenous metaksi tous me keno :")); IOCHECK();
 
         // The numbers of one line; a number line may go on over later lines
         // as long as it does not end right after a number.
@@ -86,7 +88,8 @@ void DIGISORT()
                 break;
             N = static_cast<int16_t>(N + 1);
             if (N > MAX) {
-                NAMINGMAX("OXI PANO APO ", " SINOLIKA ARITHMOUS"); ENDLINE(OUTPUT); IOCHECK();
+                // TRANSLATORS: the number 20 stands between these two texts.
+                NAMINGMAX(TR("OXI PANO APO "), TR(" SINOLIKA ARITHMOUS")); ENDLINE(OUTPUT); IOCHECK();
                 LATHOS = true;
             } else {
                 ARITHMOS = READINT(INPUT); ENDSTATEMENT(INPUT); IOCHECK();
@@ -95,7 +98,7 @@ void DIGISORT()
                     break;
                 }
                 if (ARITHMOS > 99 || ARITHMOS < 10) {
-                    LINE("Oloi oi arithmoi prepei na einai dipsifioi!"); IOCHECK();
+                    LINE(TR("Oloi oi arithmoi prepei na einai dipsifioi!")); IOCHECK();
                     LATHOS = true;
                 } else {
                     A[N] = static_cast<int8_t>(ARITHMOS);
@@ -107,39 +110,42 @@ void DIGISORT()
             break;
 
         if (N == 0) {
-            LINE("Pollous arithmous pliktrologises!"); IOCHECK();
+            LINE(TR("Pollous arithmous pliktrologises!")); IOCHECK();
         }
         if (N > 0 && !LATHOS) {
             SORT();
-            LINE("Oi arithmoi taksinomimenoi einai :"); IOCHECK();
+            LINE(TR("Oi arithmoi taksinomimenoi einai :")); IOCHECK();
             for (J = 1; J <= N; J = static_cast<int16_t>(J + 1)) {
                 WRITEINT(OUTPUT, A[J], 3); ENDSTATEMENT(OUTPUT); IOCHECK();
             }
             ENDLINE(OUTPUT); IOCHECK();
-            WRITETEXT(OUTPUT, "Arithmos sigkriseon :  "); WRITEINT(OUTPUT, SIGK); ENDLINE(OUTPUT); IOCHECK();
-            WRITETEXT(OUTPUT, "Arithmos metatheseon:  "); WRITEINT(OUTPUT, METAT); ENDLINE(OUTPUT); IOCHECK();
+            // TRANSLATORS: the two counts' texts are as wide on the screen,
+            // so that the numbers after them stand in one column.
+            WRITETEXT(OUTPUT, TR("Arithmos sigkriseon :  ")); WRITEINT(OUTPUT, SIGK); ENDLINE(OUTPUT); IOCHECK();
+            WRITETEXT(OUTPUT, TR("Arithmos metatheseon:  ")); WRITEINT(OUTPUT, METAT); ENDLINE(OUTPUT); IOCHECK();
         }
         ENDLINE(OUTPUT); IOCHECK();
-        PROMPT("Thes na epanalabeis ti diadikasia? (y/n) : "); IOCHECK();
+        // TRANSLATORS: y and n are the keys, which stay as they are.
+        PROMPT(TR("Thes na epanalabeis ti diadikasia? (y/n) : ")); IOCHECK();
         APANT = READCHAR(INPUT); SKIPLINE(INPUT); IOCHECK();
         if (!CHARFOUND())
             break;
     } while (APANT != 'n');
     do {
         ENDLINE(OUTPUT); IOCHECK();
-        PROMPT("Eimai o kaliteros programmatistis? (y/n) : "); IOCHECK();
+        PROMPT(TR("Eimai o kaliteros programmatistis? (y/n) : ")); IOCHECK();
         APANT2 = READCHAR(INPUT); SKIPLINE(INPUT); IOCHECK();
         if (!CHARFOUND())
             APANT2 = 'y';
         if (APANT2 != 'y' && APANT2 != 'Y') {
-            LINE("Mallon ekanes kapoio lathos. Ksanaprospathise."); IOCHECK();
-            LINE("Prepei na sigkentrotheis pio poli."); IOCHECK();
+            LINE(TR("Mallon ekanes kapoio lathos. Ksanaprospathise.")); IOCHECK();
+            LINE(TR("Prepei na sigkentrotheis pio poli.")); IOCHECK();
         }
     } while (APANT2 != 'y' && APANT2 != 'Y');
     ENDLINE(OUTPUT); IOCHECK();
-    LINE("To ksero. De xreiazotan na mou to peis esi."); IOCHECK();
+    LINE(TR("To ksero. De xreiazotan na mou to peis esi.")); IOCHECK();
     ENDLINE(OUTPUT); IOCHECK();
     LINE("Orvane, 27-2-2000."); IOCHECK();
-    LINE("Euxaristo gia tin epibebaiosi oti eimai THE BEST !!!!!"); IOCHECK();
+    LINE(TR("Euxaristo gia tin epibebaiosi oti eimai THE BEST !!!!!")); IOCHECK();
     ENDPROGRAM(0);
 }

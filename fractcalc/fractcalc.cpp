@@ -3,6 +3,7 @@
 #include "fractcalc.h"
 #include <arithmeum/console.h>
 #include <arithmeum/dialogue.h>
+#include <texts.h>
 
 // The numbers as READINT returned them: one outside 16 bits is kept whole,
 // so that the cycle can refuse it instead of working with a cut value.
@@ -94,26 +95,29 @@ static bool COMPUTE()
 void FRACTCALC()
 {
     STARTUP();
-    LINE("Arithmitikes prakseis me klasmata"); IOCHECK();
-    LINE("---------------------------------"); IOCHECK();
+    LINE(TR("Arithmitikes prakseis me klasmata")); IOCHECK();
+    // TRANSLATORS: as many hyphens as the title above has letters and blanks.
+    LINE(TR("---------------------------------")); IOCHECK();
     do {
-        PROMPT("Doste ton arithmiti tou protou klasmatos     : "); IOCHECK();
+        // TRANSLATORS: the five prompts are padded with blanks so that their
+        // colons stand in one column on the screen; count letters, not bytes.
+        PROMPT(TR("Doste ton arithmiti tou protou klasmatos     : ")); IOCHECK();
         A1 = READINT(INPUT); SKIPLINE(INPUT); IOCHECK();
         if (NONUMBER())
             break;
-        PROMPT("Doste ton paronomasti tou protou klasmatos   : "); IOCHECK();
+        PROMPT(TR("Doste ton paronomasti tou protou klasmatos   : ")); IOCHECK();
         P1 = READINT(INPUT); SKIPLINE(INPUT); IOCHECK();
         if (NONUMBER())
             break;
-        PROMPT("Doste ton arithmiti tou deuterou klasmatos   : "); IOCHECK();
+        PROMPT(TR("Doste ton arithmiti tou deuterou klasmatos   : ")); IOCHECK();
         A2 = READINT(INPUT); SKIPLINE(INPUT); IOCHECK();
         if (NONUMBER())
             break;
-        PROMPT("Doste ton paronomasti tou deuterou klasmatos : "); IOCHECK();
+        PROMPT(TR("Doste ton paronomasti tou deuterou klasmatos : ")); IOCHECK();
         P2 = READINT(INPUT); SKIPLINE(INPUT); IOCHECK();
         if (NONUMBER())
             break;
-        PROMPT("Doste to simbolo tis arithmitikis praksis    : "); IOCHECK();
+        PROMPT(TR("Doste to simbolo tis arithmitikis praksis    : ")); IOCHECK();
         TEL = READCHAR(INPUT); SKIPLINE(INPUT); IOCHECK();
         if (!CHARFOUND())
             break;
@@ -123,12 +127,16 @@ void FRACTCALC()
             BARS(TEL); ENDLINE(OUTPUT); IOCHECK();
             FIELDS(P1, P2, P); ENDLINE(OUTPUT); IOCHECK();
         } else {
-            LINE("MH APODEKTA DEDOMENA - H PRAKSH DEN MPOREI NA GINEI"); IOCHECK();
+            LINE(TR("MH APODEKTA DEDOMENA - H PRAKSH DEN MPOREI NA GINEI")); IOCHECK();
         }
         ENDLINE(OUTPUT); IOCHECK();
-        WRITETEXT(OUTPUT, "Gia eksodo apo to programma patiste <x>"); ENDSTATEMENT(OUTPUT); IOCHECK();
-        LINE(" kai meta <enter>."); IOCHECK();
-        LINE("An thelete na sinexisete patiste 2 fores <enter>."); IOCHECK();
+        // TRANSLATORS: <x> and <enter> are the keys, which stay as they
+        // are; the next text continues this line.
+        WRITETEXT(OUTPUT, TR("Gia eksodo apo to programma patiste <x>")); ENDSTATEMENT(OUTPUT); IOCHECK();
+        LINE(TR(" kai meta <enter>.")); IOCHECK();
+        // TRANSLATORS: the answer line's first character is read, so an
+        // empty line is taken as the answer and a second one goes on.
+        LINE(TR("An thelete na sinexisete patiste 2 fores <enter>.")); IOCHECK();
         EXIT = READCHAR(INPUT); SKIPLINE(INPUT); IOCHECK();
         if (!CHARFOUND())
             break;
@@ -136,9 +144,9 @@ void FRACTCALC()
     ENDLINE(OUTPUT); IOCHECK();
     LINE("Orvane, 11-12-99."); IOCHECK();
     ENDLINE(OUTPUT); IOCHECK();
-    LINE("Elpiso na sas enthousiase to proto mou programma!!!"); IOCHECK();
-    LINE("Euxaristo pou to dokimasate!!!"); IOCHECK();
-    LINE("Na me ksanaprotimisete!!!"); IOCHECK();
+    LINE(TR("Elpiso na sas enthousiase to proto mou programma!!!")); IOCHECK();
+    LINE(TR("Euxaristo pou to dokimasate!!!")); IOCHECK();
+    LINE(TR("Na me ksanaprotimisete!!!")); IOCHECK();
     for (int n = 0; n < 3; ++n) {
         ENDLINE(OUTPUT); IOCHECK();
     }

@@ -2,10 +2,7 @@
 // mirrorword's dialogue, as its line in programs.txt describes it.
 #include "mirrorword.h"
 #include <arithmeum/console.h>
-
-// The stems the dialogue's words are written from, each followed by its ending.
-constexpr std::string_view SYMBOLOAKOLOUTHI = "symboloakolouthi"; // a, on
-constexpr std::string_view PALINDROMIK = "palindromik";           // i, es
+#include <texts.h>
 
 static uint32_t S[21];       // S[1..L]: the characters of the current sequence
 static int8_t L;             // 0 empty line, 1..20 a sequence, 21 too long
@@ -37,11 +34,13 @@ void MIRRORWORD()
     STARTUP();
     PAL = 0;
     MIPAL = 0;
-    WRITETEXT(OUTPUT, "Auto to programma elegxei an mia "); WRITETEXT(OUTPUT, SYMBOLOAKOLOUTHI); WRITECHAR(OUTPUT, 'a'); ENDLINE(OUTPUT); IOCHECK();
-    WRITETEXT(OUTPUT, "TO POLY 20 XARAKTHRON einai "); WRITETEXT(OUTPUT, PALINDROMIK); WRITETEXT(OUTPUT, "i ."); ENDLINE(OUTPUT); IOCHECK();
+    // TRANSLATORS: the first two lines are one sentence: "This program checks
+    // whether a sequence of at most 20 characters is a palindrome."
+    WRITETEXT(OUTPUT, TR("Auto to programma elegxei an mia symboloakolouthia")); ENDLINE(OUTPUT); IOCHECK();
+    WRITETEXT(OUTPUT, TR("TO POLY 20 XARAKTHRON einai palindromiki .")); ENDLINE(OUTPUT); IOCHECK();
 
     do {
-        WRITETEXT(OUTPUT, "Dose mia "); WRITETEXT(OUTPUT, SYMBOLOAKOLOUTHI); WRITETEXT(OUTPUT, "a : "); ENDSTATEMENT(OUTPUT); IOCHECK();
+        WRITETEXT(OUTPUT, TR("Dose mia symboloakolouthia : ")); ENDSTATEMENT(OUTPUT); IOCHECK();
 
         // Up to 20 characters of the line into S; a 21st only makes L 21.
         // A Greek letter typed on a UTF-8 terminal is one character.
@@ -52,7 +51,7 @@ void MIRRORWORD()
                 break;
             ++L;
             if (L > 20) {
-                WRITETEXT(OUTPUT, "TO POLY 20 XARAKTHRON !!"); ENDLINE(OUTPUT); IOCHECK();
+                WRITETEXT(OUTPUT, TR("TO POLY 20 XARAKTHRON !!")); ENDLINE(OUTPUT); IOCHECK();
             } else {
                 S[L] = READCHARACTER(INPUT); ENDSTATEMENT(INPUT); IOCHECK();
             }
@@ -65,7 +64,7 @@ void MIRRORWORD()
         SKIPLINE(INPUT); IOCHECK();
 
         if (L == 0) {
-            WRITETEXT(OUTPUT, "Midenikou mikous "); WRITETEXT(OUTPUT, SYMBOLOAKOLOUTHI); WRITETEXT(OUTPUT, "a ??"); ENDLINE(OUTPUT); IOCHECK();
+            WRITETEXT(OUTPUT, TR("Midenikou mikous symboloakolouthia ??")); ENDLINE(OUTPUT); IOCHECK();
         }
         if (L >= 1 && L <= 20) {
             // One comparison more than there are mirror pairs: the middle
@@ -77,14 +76,15 @@ void MIRRORWORD()
                     ++ISA;
             if (ISA == M) {
                 PAL = PLUSONE(PAL);
-                WRITETEXT(OUTPUT, "H "); WRITETEXT(OUTPUT, SYMBOLOAKOLOUTHI); WRITETEXT(OUTPUT, "a einai "); WRITETEXT(OUTPUT, PALINDROMIK); WRITETEXT(OUTPUT, "i ."); ENDLINE(OUTPUT); IOCHECK();
+                WRITETEXT(OUTPUT, TR("H symboloakolouthia einai palindromiki .")); ENDLINE(OUTPUT); IOCHECK();
             } else {
                 MIPAL = PLUSONE(MIPAL);
-                WRITETEXT(OUTPUT, "H "); WRITETEXT(OUTPUT, SYMBOLOAKOLOUTHI); WRITETEXT(OUTPUT, "a DEN einai "); WRITETEXT(OUTPUT, PALINDROMIK); WRITETEXT(OUTPUT, "i ."); ENDLINE(OUTPUT); IOCHECK();
+                WRITETEXT(OUTPUT, TR("H symboloakolouthia DEN einai palindromiki .")); ENDLINE(OUTPUT); IOCHECK();
             }
         }
 
-        WRITETEXT(OUTPUT, "Alli "); WRITETEXT(OUTPUT, SYMBOLOAKOLOUTHI); WRITETEXT(OUTPUT, "a ? (y/n) : "); ENDSTATEMENT(OUTPUT); IOCHECK();
+        // TRANSLATORS: y and n are the keys, which stay as they are.
+        WRITETEXT(OUTPUT, TR("Alli symboloakolouthia ? (y/n) : ")); ENDSTATEMENT(OUTPUT); IOCHECK();
         APANT = READCHAR(INPUT); SKIPLINE(INPUT); IOCHECK();
         // No answer came, the input has ended: that ends the cycles as "n" does.
         if (!CHARFOUND()) {
@@ -94,16 +94,17 @@ void MIRRORWORD()
     } while (APANT != 'n' && APANT != 'N');
 
     if (JUDGED() == 0) {
-        WRITETEXT(OUTPUT, "De dothike "); WRITETEXT(OUTPUT, SYMBOLOAKOLOUTHI); WRITETEXT(OUTPUT, "a !"); ENDLINE(OUTPUT); IOCHECK();
+        WRITETEXT(OUTPUT, TR("De dothike symboloakolouthia !")); ENDLINE(OUTPUT); IOCHECK();
     } else {
         // The percentage of palindromes among the judged sequences.
         WRITEFIXED(OUTPUT, REALMULTIPLY(REALDIVIDE(INTTOREAL(PAL), INTTOREAL(JUDGED())), INTTOREAL(100)), 5, 2);
-        WRITETEXT(OUTPUT, " % "); WRITETEXT(OUTPUT, "ton "); WRITETEXT(OUTPUT, SYMBOLOAKOLOUTHI);
-        WRITETEXT(OUTPUT, "on pou eisixthisan einai "); WRITETEXT(OUTPUT, PALINDROMIK); WRITETEXT(OUTPUT, "es .");
+        // TRANSLATORS: follows the percentage, such as "50.00".
+        // xgettext:no-c-format
+        WRITETEXT(OUTPUT, TR(" % ton symboloakolouthion pou eisixthisan einai palindromikes ."));
         ENDLINE(OUTPUT); IOCHECK();
     }
     ENDLINE(OUTPUT); IOCHECK();
     WRITETEXT(OUTPUT, "Orvane, 25-2-2000."); ENDLINE(OUTPUT); IOCHECK();
-    WRITETEXT(OUTPUT, "Allo ena fantastiko programma!!! (psonio!!!!!)"); ENDLINE(OUTPUT); IOCHECK();
+    WRITETEXT(OUTPUT, TR("Allo ena fantastiko programma!!! (psonio!!!!!)")); ENDLINE(OUTPUT); IOCHECK();
     ENDPROGRAM(0);
 }

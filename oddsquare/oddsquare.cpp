@@ -3,6 +3,7 @@
 #include "oddsquare.h"
 #include <arithmeum/console.h>
 #include <arithmeum/dialogue.h>
+#include <texts.h>
 
 static int16_t D;        // the accepted side length
 static int16_t P[10][10]; // P[row][column], rows and columns 1..D
@@ -48,13 +49,13 @@ void ODDSQUARE()
 {
     STARTUP();
     ENDLINE(OUTPUT); IOCHECK();
-    LINE("Welcome to Arithmeum !!!"); IOCHECK();
-    LINE("Tora tha sas ftiakso \"Magika Tetragona\" !!!"); IOCHECK();
-    LINE("Dustuxos mporo na ftiakso \"Magika Tetragona\""); IOCHECK();
-    LINE("me mikos pleuras MONO monopsifio mono arithmo."); IOCHECK();
-    LINE("(den eimai oute ego teleios !!!)"); IOCHECK();
-    LINE("To MONO pragma pou thelo apo esas einai to mikos tis pleuras"); IOCHECK();
-    WRITETEXT(OUTPUT, "tou magikou tetragonou pou epithumeite, to opoio einai : "); ENDSTATEMENT(OUTPUT); IOCHECK();
+    LINE(TR("Welcome to Arithmeum !!!")); IOCHECK();
+    LINE(TR("Tora tha sas ftiakso \"Magika Tetragona\" !!!")); IOCHECK();
+    LINE(TR("Dustuxos mporo na ftiakso \"Magika Tetragona\"")); IOCHECK();
+    LINE(TR("me mikos pleuras MONO monopsifio mono arithmo.")); IOCHECK();
+    LINE(TR("(den eimai oute ego teleios !!!)")); IOCHECK();
+    LINE(TR("To MONO pragma pou thelo apo esas einai to mikos tis pleuras")); IOCHECK();
+    WRITETEXT(OUTPUT, TR("tou magikou tetragonou pou epithumeite, to opoio einai : ")); ENDSTATEMENT(OUTPUT); IOCHECK();
 
     do {
         ANSWER = READINT(INPUT); SKIPLINE(INPUT); IOCHECK();
@@ -68,19 +69,20 @@ void ODDSQUARE()
             BUILD();
             TELOS = true;
         } else {
-            LINE("Prospatheis na me mperdepseis;"); IOCHECK();
-            LINE("Dose mou sosta dedomena gia na mi tsakothoume tora."); IOCHECK();
-            LINE("Thelo MONOPSHFIO MONO ARITHMO."); IOCHECK();
-            LINE("Den einai duskolo."); IOCHECK();
-            LINE("De nomizo na theleis na sou po poioi einai"); IOCHECK();
-            LINE("oi monopsifioi monoi arithmoi !!!"); IOCHECK();
+            LINE(TR("Prospatheis na me mperdepseis;")); IOCHECK();
+            LINE(TR("Dose mou sosta dedomena gia na mi tsakothoume tora.")); IOCHECK();
+            LINE(TR("Thelo MONOPSHFIO MONO ARITHMO.")); IOCHECK();
+            LINE(TR("Den einai duskolo.")); IOCHECK();
+            LINE(TR("De nomizo na theleis na sou po poioi einai")); IOCHECK();
+            LINE(TR("oi monopsifioi monoi arithmoi !!!")); IOCHECK();
             ENDLINE(OUTPUT); IOCHECK();
-            WRITETEXT(OUTPUT, "Mikos pleuras magikou tetragonou : "); ENDSTATEMENT(OUTPUT); IOCHECK();
+            WRITETEXT(OUTPUT, TR("Mikos pleuras magikou tetragonou : ")); ENDSTATEMENT(OUTPUT); IOCHECK();
             TELOS = false;
         }
     } while (!TELOS);
 
-    WRITETEXT(OUTPUT, "To magiko tetragono pou mou zitises exei mikos pleuras "); WRITEINT(OUTPUT, D); WRITETEXT(OUTPUT, " kai einai auto :"); ENDLINE(OUTPUT); IOCHECK();
+    // TRANSLATORS: the side length stands between these two texts.
+    WRITETEXT(OUTPUT, TR("To magiko tetragono pou mou zitises exei mikos pleuras ")); WRITEINT(OUTPUT, D); WRITETEXT(OUTPUT, TR(" kai einai auto :")); ENDLINE(OUTPUT); IOCHECK();
     for (I = 1; I <= D; ++I) {
         for (J = 1; J <= D; ++J) {
             WRITETEXT(OUTPUT, " ---"); ENDSTATEMENT(OUTPUT); IOCHECK();
@@ -96,6 +98,6 @@ void ODDSQUARE()
     }
     ENDLINE(OUTPUT); IOCHECK();
     LINE("Orvane, 5-1-2000"); IOCHECK();
-    LINE("Perase mia xilietia mexri na telioso to programma !!!!!!!!"); IOCHECK();
+    LINE(TR("Perase mia xilietia mexri na telioso to programma !!!!!!!!")); IOCHECK();
     ENDPROGRAM(0);
 }

@@ -25,6 +25,8 @@ need strace strace
 need gdb gdb
 need groff groff-base
 need valgrind valgrind
+# The translations' template and checks (xgettext, msgfmt, msgcmp).
+need msgfmt gettext
 need dpkg-deb dpkg
 need gzip gzip
 need pkg-config pkgconf

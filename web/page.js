@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The page's wiring: the program list, the terminal and the dialogue's text
 // view, the on-screen keys, one module instance per run, the end line.
+import { LANGUAGES, addressWith, chosenLanguage, keep } from "./language.js";
 import { Run } from "./run.js";
 import { DialogueView, KEPT } from "./view.js";
 import { STATUSES, VERSION } from "./facts.js";
 
 // The programs are the page's list of links, each to #name.
 const PROGRAMS = [...document.querySelectorAll("#programs a")]
-    .map((link) => link.getAttribute("href").slice(1));
+    .map((link) => link.hash.slice(1));
 const KEYS = { enter: "\r", erase: "\x7f", end: "\x04", stop: "\x03" };
 const EMPTY = "No program is running. Pick one from the list of programs to run it here.";
 
@@ -183,6 +184,9 @@ async function start(name) {
             WebAssembly.instantiate(code, imports).then((instance) => done(instance));
             return {};
         },
+        // The run's locale says its language; left to itself the
+        // environment would take the browser's.
+        preRun(module) { module.ENV.LANG = LANGUAGES[language].locale; },
         onExit(status) { finish(run, `${name} ended with exit status ${status}: ${inWords(status)}.`, status); },
         onAbort(what) { finish(run, `${name} stopped: ${what}`, null); },
         print() {},
@@ -210,7 +214,7 @@ function finish(run, text, status) {
 
 document.getElementById("again").addEventListener("click", () => start(current.name));
 document.getElementById("another").addEventListener("click", () => {
-    history.pushState(null, "", location.pathname);
+    history.pushState(null, "", location.pathname + location.search);
     document.getElementById("programs").querySelector("a").focus();
 });
 
@@ -220,9 +224,28 @@ for (const link of document.querySelectorAll("#programs a")) {
     link.addEventListener("click", (event) => {
         event.preventDefault();
         history.pushState(null, "", link.getAttribute("href"));
-        start(link.getAttribute("href").slice(1));
+        start(link.hash.slice(1));
     });
 }
+
+// The language of the next run: chosen in the list, kept across visits,
+// and carried by the address and the program links, so that a link that
+// is shared opens the program in it. The run going on keeps its own.
+let language = chosenLanguage();
+const languageList = document.getElementById("language");
+function showLanguage() {
+    languageList.value = language;
+    document.getElementById("screen").lang = LANGUAGES[language].lang;
+    for (const link of document.querySelectorAll("#programs a"))
+        link.setAttribute("href", language === "original" ? link.hash : addressWith(language, link.hash));
+}
+languageList.addEventListener("change", () => {
+    language = languageList.value;
+    keep(language);
+    history.replaceState(null, "", addressWith(language, location.hash));
+    showLanguage();
+});
+showLanguage();
 function startFromAddress() {
     const name = location.hash.slice(1);
     if (PROGRAMS.includes(name))

@@ -12,7 +12,7 @@ import unittest
 from tests.under_test import each
 
 SECTIONS = {
-    "1": ["NAME", "SYNOPSIS", "DESCRIPTION", "EXIT STATUS", "EXAMPLES", "SEE ALSO"],
+    "1": ["NAME", "SYNOPSIS", "DESCRIPTION", "EXIT STATUS", "ENVIRONMENT", "EXAMPLES", "SEE ALSO"],
     "3": ["NAME", "LIBRARY", "SYNOPSIS", "DESCRIPTION", "ERRORS", "EXAMPLES", "SEE ALSO"],
     "7": ["NAME", "DESCRIPTION", "SEE ALSO"],
 }

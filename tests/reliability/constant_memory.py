@@ -18,6 +18,7 @@ import subprocess
 import sys
 import time
 
+from tests import languages
 from tests.programs import PROGRAMS
 from tests.under_test import ReadingProgramTest, program_tests, setting
 
@@ -35,12 +36,12 @@ def high_water_kib(pid):
     raise RuntimeError("no VmHWM")
 
 
-def peak_rss_kib(program, binary, mib):
+def peak_rss_kib(program, binary, mib, env=None):
     """Stream `mib` MiB into the program: (exit status, peak RSS in KiB, seconds).
     The peak is taken once the stream is in, before the closing answers."""
     block, ending = program.stream(MIB)
     start = time.monotonic()
-    child = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL)
+    child = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, env=env)
     sent = 0
     while sent < mib * MIB:
         child.stdin.write(block)
@@ -53,11 +54,11 @@ def peak_rss_kib(program, binary, mib):
     return child.wait(), peak, time.monotonic() - start
 
 
-def growth_failures(program, binary, small_mib, mib, growth_kib):
+def growth_failures(program, binary, small_mib, mib, growth_kib, env=None):
     failures = []
     runs = {}
     for size in (small_mib, mib):
-        status, rss, seconds = peak_rss_kib(program, binary, size)
+        status, rss, seconds = peak_rss_kib(program, binary, size, env)
         runs[size] = rss
         print(f"{program.name}: {size} MiB in {seconds:.1f} s, status {status}, peak RSS {rss} KiB")
         if status != 0:
@@ -70,8 +71,11 @@ def growth_failures(program, binary, small_mib, mib, growth_kib):
 
 class ConstantMemory(ReadingProgramTest):
     def test_peak_does_not_grow_with_the_input(self):
-        failures = growth_failures(self.program, self.binary, 2, int(setting("MIB")), 256)
-        self.assertFalse(failures, "\n".join(failures))
+        for language, asked in {"original": {}, **languages.SPOKEN}.items():
+            with self.subTest(language=language):
+                failures = growth_failures(self.program, self.binary, 2, int(setting("MIB")), 256,
+                                           languages.environment(asked))
+                self.assertFalse(failures, "\n".join(failures))
 
 
 load_tests = program_tests(ConstantMemory)

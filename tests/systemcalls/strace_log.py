@@ -58,8 +58,9 @@ def strace_command(log, binary):
     return [strace, "-o", log, "-xx", "-s", "65536", binary]
 
 
-def run_on_streams(binary, typed, kind, timeout=30):
-    """Standard input and output both files, or both pipes. Returns (calls, status)."""
+def run_on_streams(binary, typed, kind, timeout=30, env=None):
+    """Standard input and output both files, or both pipes, in the environment
+    `env` (this process's when None). Returns (calls, status)."""
     with tempfile.TemporaryDirectory() as folder:
         log = os.path.join(folder, "log")
         command = strace_command(log, binary)
@@ -69,7 +70,7 @@ def run_on_streams(binary, typed, kind, timeout=30):
                 stdin.write(typed)
                 stdin.seek(0)
                 status = subprocess.run(command, stdin=stdin, stdout=stdout,
-                                        timeout=timeout).returncode
+                                        timeout=timeout, env=env).returncode
         else:
             # All input waits in the pipe before the program starts, so each
             # read request gets as much as it asks for, as from a file.
@@ -79,23 +80,24 @@ def run_on_streams(binary, typed, kind, timeout=30):
             os.close(writing)
             try:
                 status = subprocess.run(command, stdin=reading, stdout=subprocess.PIPE,
-                                        timeout=timeout).returncode
+                                        timeout=timeout, env=env).returncode
             finally:
                 os.close(reading)
         with open(log) as f:
             return parse(f.read()), status
 
 
-def run_on_terminal(binary, typed, end_of_input, timeout=30):
-    """Standard input and output on one pseudo-terminal. Everything is typed at
-    once: in canonical mode each read request still gets one line only."""
+def run_on_terminal(binary, typed, end_of_input, timeout=30, env=None):
+    """Standard input and output on one pseudo-terminal, in the environment
+    `env`. Everything is typed at once: in canonical mode each read request
+    still gets one line only."""
     with tempfile.TemporaryDirectory() as folder:
         log = os.path.join(folder, "log")
         traced = os.path.join(folder, "traced")
         with open(traced, "w") as f:
             f.write("#!/bin/sh\nexec " + " ".join(strace_command(log, binary)) + "\n")
         os.chmod(traced, 0o755)
-        terminal = Terminal(traced)
+        terminal = Terminal(traced, env=env)
         terminal.type(typed + (b"\x04" if end_of_input else b""))  # Ctrl-D: end of input
         status = terminal.finish(seconds=timeout)
         with open(log) as f:

@@ -7,12 +7,15 @@ whether standard output is a terminal, make exactly the reads and writes
 the console rules require, give its signals and the break key's mask back,
 write the report line one byte at a time, and exit.
 Any other call, a heap call (brk, mmap, munmap) above all, fails the test.
+The same holds in every language: only the texts written differ.
 """
 
+import dataclasses
 import re
 import unittest
 
-from tests import report_line
+from tests import languages, report_line
+from tests.programs import Out
 from tests.systemcalls.expected_calls import dialogue_calls
 from tests.systemcalls.strace_log import run_on_streams, run_on_terminal
 from tests.under_test import ProgramTest, program_tests
@@ -105,24 +108,36 @@ def check(dialogue, setup, calls, status):
     return [f"[{setup}] {failure}" for failure in failures]
 
 
-def dialogue_failures(binary, dialogue):
+def dialogue_failures(binary, dialogue, env=None):
     """The dialogue's failures in each setup."""
     failures = []
     for setup in SETUPS:
         if setup == "terminal":
-            calls, status = run_on_terminal(binary, dialogue.typed, dialogue.ends_at_end_of_input)
+            calls, status = run_on_terminal(binary, dialogue.typed, dialogue.ends_at_end_of_input, env=env)
         else:
-            calls, status = run_on_streams(binary, dialogue.typed, setup)
+            calls, status = run_on_streams(binary, dialogue.typed, setup, env=env)
         failures += check(dialogue, setup, calls, status)
     return failures
 
 
+def in_language(dialogue, program, language):
+    """The dialogue with every statement's texts in the language."""
+    steps = [Out(languages.translated(step.data, program, language)) if isinstance(step, Out) else step
+             for step in dialogue.steps]
+    return dataclasses.replace(dialogue, steps=steps)
+
+
 class SystemCalls(ProgramTest):
     def test_reference_dialogues(self):
-        for dialogue in self.program.dialogues():
-            with self.subTest(dialogue.name):
-                failures = dialogue_failures(self.binary, dialogue)
-                self.assertFalse(failures, "\n".join(failures))
+        settings = {"original": (None, languages.ORIGINAL["unset"]),
+                    **{language: (language, asked) for language, asked in languages.SPOKEN.items()}}
+        for name, (language, asked) in settings.items():
+            for dialogue in self.program.dialogues():
+                if language:
+                    dialogue = in_language(dialogue, self.program, language)
+                with self.subTest(dialogue.name, language=name):
+                    failures = dialogue_failures(self.binary, dialogue, languages.environment(asked))
+                    self.assertFalse(failures, "\n".join(failures))
 
 
 load_tests = program_tests(SystemCalls)

@@ -16,10 +16,11 @@ import time
 
 
 class Terminal:
-    def __init__(self, binary, echo=False, before_exec=None, prefix=()):
+    def __init__(self, binary, echo=False, before_exec=None, prefix=(), env=None):
         """`before_exec`: called in the child just before the program runs
         (to hand it a signal mask or disposition, for one); `prefix`: the
-        command that starts the binary (wine, for one)."""
+        command that starts the binary (wine, for one); `env`: its
+        environment (this process's when None)."""
         pid, fd = pty.fork()
         if pid == 0:
             try:
@@ -33,7 +34,7 @@ class Terminal:
                     attrs[3] &= ~termios.ECHO
                 termios.tcsetattr(0, termios.TCSANOW, attrs)
                 command = [*prefix, binary]
-                os.execv(command[0], command)
+                os.execve(command[0], command, os.environ if env is None else env)
             finally:
                 os._exit(127)
         self.pid, self.fd = pid, fd

@@ -9,8 +9,10 @@ import signal
 import subprocess
 import termios
 import time
+import unicodedata
 import unittest
 
+from tests import languages
 from tests.programs import CUBESUM, DIGISORT, FRACTCALC, MIRRORWORD, ODDSQUARE
 from tests.terminal import stopped_job
 from tests.terminal.dialogue_steps import run_steps
@@ -154,6 +156,62 @@ class Fractcalc(TerminalTest):
             + self.numbers_asked(b"", [b"3\r", b"4\r", b"0\r", b"5\r", b"/\r"])
             + [(b"\r\n" + F.REJECTED + F.EXIT_QUESTION, b"x\r")],
             after=F.CLOSING)
+
+
+def display_width(text):
+    """Columns on a terminal: two for a wide character, none for a combining one."""
+    return sum(0 if unicodedata.combining(c) else 2 if unicodedata.east_asian_width(c) in "WF" else 1
+               for c in text)
+
+
+def marks(line):
+    """The columns on screen of the line's colons and bars, which the
+    dialogues line up."""
+    return [display_width(line[:at]) for at, c in enumerate(line) if c in ":|"]
+
+
+def aligned(lines):
+    """Pairs of lines of one block (no empty line between), one or two
+    apart, whose marks stand in the same columns: the prompts of one
+    block, the cells of a grid."""
+    return [(i, j) for i in range(len(lines)) for j in (i + 1, i + 2)
+            if j < len(lines) and all(lines[i:j + 1])
+            and marks(lines[i]) and marks(lines[i]) == marks(lines[j])]
+
+
+def underlines(lines):
+    """The lines of hyphens as wide as the line above them."""
+    return [i for i in range(1, len(lines))
+            if lines[i] and set(lines[i]) == {"-"} and display_width(lines[i]) == display_width(lines[i - 1])]
+
+
+class ColumnsInEachLanguage(TerminalTest):
+    """The reference dialogue on a UTF-8 terminal with echo, answered line by
+    line as a user types: in each language the columns that line up in the
+    original line up on the screen, counted in characters, not bytes."""
+
+    def screen_lines(self, setting):
+        terminal = Terminal(self.binary, echo=True, before_exec=utf8_mode,
+                            env=languages.environment(setting))
+        for answer in self.program.reference:
+            terminal.settle()
+            terminal.type(answer.encode() + b"\n")
+        self.assertEqual(terminal.finish(), 0)
+        # The program's CR LF and the echo's LF each end a line on screen.
+        return terminal.screen.decode().replace("\r\n", "\n").split("\n")
+
+    def test_reference_dialogue_lines_up(self):
+        original = self.screen_lines(languages.ORIGINAL["unset"])
+        for language, setting in languages.SPOKEN.items():
+            with self.subTest(language=language):
+                lines = self.screen_lines(setting)
+                self.assertEqual(len(lines), len(original))
+                for i, j in aligned(original):
+                    self.assertTrue(marks(lines[i]), f"no colon or bar left in {lines[i]!r}")
+                    self.assertEqual(marks(lines[i]), marks(lines[j]), f"\n{lines[i]}\n{lines[j]}")
+                for i in underlines(original):
+                    self.assertEqual(display_width(lines[i]), display_width(lines[i - 1]),
+                                     f"\n{lines[i - 1]}\n{lines[i]}")
 
 
 class StoppedTerminal(TerminalTest, ReadingProgramTest):

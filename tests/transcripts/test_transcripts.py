@@ -1,12 +1,15 @@
 # SPDX-License-Identifier: MIT
 """A program's table of transcripts, and its property checks (CHECKS, for
-outputs judged by their properties rather than byte for byte)."""
+outputs judged by their properties rather than byte for byte): the original
+texts wherever no language is asked for, and the same cases in each
+language the programs speak; the reference dialogue in each language is
+written out in reference/PROGRAM.LANGUAGE.out."""
 
 import unittest
 
+from tests import languages
 from tests.transcripts import transcript
 from tests.under_test import ProgramTest, declared, program_tests
-
 
 class Transcripts(ProgramTest):
     PREFIX = ()  # the command that starts the binary (wine, for one)
@@ -15,11 +18,34 @@ class Transcripts(ProgramTest):
     def setUp(self):
         self.table = transcript.table(self.program)
 
+    def check(self, case, setting):
+        failures = transcript.check_case(self.binary, case, prefix=self.PREFIX, timeout=self.TIMEOUT,
+                                         env=languages.environment(setting))
+        self.assertFalse(failures, "\n".join(failures))
+
     def test_cases(self):
-        for case in self.table.CASES:
-            with self.subTest(case.name):
-                failures = transcript.check_case(self.binary, case, prefix=self.PREFIX, timeout=self.TIMEOUT)
-                self.assertFalse(failures, "\n".join(failures))
+        # The original bytes wherever no language with a catalog is asked for.
+        for name, setting in languages.ORIGINAL.items():
+            for case in self.table.CASES:
+                with self.subTest(case.name, language=name):
+                    self.check(case, setting)
+
+    def test_cases_in_each_language(self):
+        # The same statuses, and every text of the catalog in its translation:
+        # none slips past it in its original form.
+        for language, setting in languages.SPOKEN.items():
+            for case in self.table.CASES:
+                with self.subTest(case.name, language=language):
+                    expected = languages.case_in(case, self.program, language)
+                    self.assertEqual(languages.untranslated(expected.stdout, self.program, language), [])
+                    self.check(expected, setting)
+
+    def test_reference_dialogue_in_each_language(self):
+        for language, setting in languages.SPOKEN.items():
+            with self.subTest(language=language):
+                case = transcript.Case("reference", self.program.typed_reference(),
+                                       languages.reference_output(self.program, language))
+                self.check(case, setting)
 
     def test_checks(self):
         for check in getattr(self.table, "CHECKS", ()):

@@ -33,23 +33,24 @@ def first_difference(a, b):
     return min(len(a), len(b))
 
 
-def run_binary(binary, stdin_bytes, stdin_kind, timeout=10, prefix=()):
+def run_binary(binary, stdin_bytes, stdin_kind, timeout=10, prefix=(), env=None):
     """Run with stdin as a pipe or as a file; stdout is always a pipe. The
-    command `prefix` (a checker such as valgrind) runs the binary."""
+    command `prefix` (a checker such as valgrind) runs the binary, in the
+    environment `env` (this process's when None)."""
     command = [*prefix, binary]
     if stdin_kind == "pipe":
-        return subprocess.run(command, input=stdin_bytes, stdout=subprocess.PIPE, timeout=timeout)
+        return subprocess.run(command, input=stdin_bytes, stdout=subprocess.PIPE, timeout=timeout, env=env)
     with tempfile.TemporaryFile() as f:
         f.write(stdin_bytes)
         f.seek(0)
-        return subprocess.run(command, stdin=f, stdout=subprocess.PIPE, timeout=timeout)
+        return subprocess.run(command, stdin=f, stdout=subprocess.PIPE, timeout=timeout, env=env)
 
 
-def check_case(binary, case, prefix=(), timeout=10):
+def check_case(binary, case, prefix=(), timeout=10, env=None):
     """The case's failures, with stdin as a pipe and as a file."""
     failures = []
     for kind in ("pipe", "file"):
-        done = run_binary(binary, case.stdin, kind, timeout, prefix)
+        done = run_binary(binary, case.stdin, kind, timeout, prefix, env)
         if done.returncode != case.status:
             failures.append(f"[stdin {kind}] status {done.returncode}, expected {case.status}")
         if done.stdout != case.stdout:

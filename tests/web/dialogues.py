@@ -8,15 +8,17 @@ bytes as the binaries. Printed as JSON for the browser test:
 A dialogue is a list of steps: what the program writes up to its question,
 the keys then typed (text, or a key name such as "Enter" or "Control+C"),
 and what the terminal then shows of them; then the bytes written after the
-last step and the exit status. Output bytes are ASCII; what a step shows is
-text (typed Greek letters included). Every program has its reference
-dialogue, taken whole from its entry in tests/programs.py; the dialogues
-below it try the line discipline and the ends of a run."""
+last step and the exit status. Output bytes are UTF-8 text; what a step
+shows is text (typed Greek letters included). Every program has its
+reference dialogue, taken whole from its entry in tests/programs.py, also in
+each language the programs speak (opened with ?lang=); the dialogues below
+it try the line discipline and the ends of a run."""
 
 import json
 import os
 import sys
 
+from tests import languages
 from tests.programs import PROGRAMS, EndOfInput, In, Out
 from tests.transcripts.transcript import table
 
@@ -28,20 +30,21 @@ def line(text):
 
 def step(written, typed):
     keys, shown = typed
-    return {"written": written.decode("ascii"), "keys": keys, "shown": shown}
+    return {"written": written.decode(), "keys": keys, "shown": shown}
 
 
-def dialogue(name, program, steps, final=None, status=0, same_as=None):
+def dialogue(name, program, steps, final=None, status=0, same_as=None, language=None):
     """`same_as`: the name of the case in the program's transcript table
     whose bytes and status these are; what follows the steps is then taken
-    from it."""
+    from it. `language`: the page's choice the dialogue is in (None: the
+    original texts)."""
     if same_as is not None:
         case = next(c for c in table(PROGRAMS[program]).CASES if c.name == same_as)
         written = b"".join(w for w, _ in steps)
         assert case.stdout.startswith(written), name
         final, status = case.stdout[len(written):], case.status
     return {"name": name, "program": program, "steps": [step(w, t) for w, t in steps],
-            "final": final.decode("ascii"), "status": status}
+            "final": final.decode(), "status": status, "language": language}
 
 
 def mirrorword():
@@ -155,6 +158,17 @@ def reference(program):
                     steps, written, first.status)
 
 
+def in_language(reference, language):
+    """A reference dialogue with the program's texts in the language."""
+    program = PROGRAMS[reference["program"]]
+
+    def put(text):
+        return languages.translated(text.encode(), program, language).decode()
+    steps = [{**step, "written": put(step["written"])} for step in reference["steps"]]
+    return {**reference, "name": f"{reference['name']}, in {language}", "steps": steps,
+            "final": put(reference["final"]), "language": language}
+
+
 def cubesum():
     return [dialogue("cubesum: the whole list, nothing asked", "cubesum", [],
                      PROGRAMS["cubesum"].COMPLETE, 0)]
@@ -185,5 +199,7 @@ def exit_statuses():
 if __name__ == "__main__":
     json.dump({"programs": list(PROGRAMS),
                "dialogues": [reference(program) for program in PROGRAMS.values()]
+               + [in_language(reference(program), language)
+                  for language in languages.SPOKEN for program in PROGRAMS.values()]
                + mirrorword() + oddsquare() + digisort() + fractcalc() + cubesum(),
                "long": long_mirrorword(50), "exitStatuses": exit_statuses()}, sys.stdout)

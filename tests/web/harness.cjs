@@ -74,11 +74,12 @@ function traceRuns(keepOutput) {
             window.trace.terminal = detail;
         } else if (kind === "start") {
             window.trace.run = { name: detail, state: "running", status: null, output: "", questions: 0,
+                                 decoder: new TextDecoder(),
                                  startedAt: now, firstPromptAt: null, endedAt: null, sentAt: null,
                                  answerTimes: [] };
         } else if (kind === "write") {
             if (keepOutput)
-                run.output += String.fromCharCode(...detail);
+                run.output += run.decoder.decode(detail, { stream: true });
             window.trace.onWrite?.(run.name);
         } else if (kind === "wait") {
             run.questions += 1;
@@ -240,8 +241,10 @@ async function endLineSays(page, program, status) {
     assert.ok(expected.exitStatuses.includes(`.B ${status} ${words}.`), `not the manual's words: "${words}"`);
 }
 
+// A dialogue in a language is opened by a link that carries it.
 async function playDialogue(dialogue, options = {}) {
-    const page = await openPage(`#${dialogue.program}`, options.device ?? {});
+    const query = dialogue.language ? `?lang=${dialogue.language}` : "";
+    const page = await openPage(`${query}#${dialogue.program}`, options.device ?? {});
     return play(page, dialogue, options);
 }
 

@@ -32,6 +32,7 @@ import termios
 import time
 import unittest
 
+from tests import languages
 from tests.report_line import WORDS as REPORT
 from tests.terminal.pty_harness import Terminal
 from tests.transcripts import transcript
@@ -49,10 +50,10 @@ class Console(Terminal):
     wine writes them, started by codepages.exe in `codepage` ("-": the
     console's own), or by the command `prefix`. Wine's process does not show
     when the program reads, so a quiet screen says that it waits."""
-    def __init__(self, program, codepage="-", prefix=None):
+    def __init__(self, program, codepage="-", prefix=None, env=None):
         if prefix is None:
             prefix = (*PREFIX, binary("tests/windows", "codepages", "CODEPAGES"), str(codepage))
-        super().__init__(windows_path(program), echo=True, prefix=prefix)
+        super().__init__(windows_path(program), echo=True, prefix=prefix, env=env)
         self.codepage = codepage
 
     def settle(self, longest=15):
@@ -165,10 +166,11 @@ def differs(shown, expected):
             f"\n    expected {expected[max(0, i - 40):i + 40]!r}"]
 
 
-def dialogue(program, case, codepage="-", prefix=None):
+def dialogue(program, case, codepage="-", prefix=None, env=None):
     """Failures of one case typed at the console in `codepage`, or started
-    by the command `prefix` (whose console keeps no code pages to read back)."""
-    console = Console(program, codepage, prefix)
+    by the command `prefix` (whose console keeps no code pages to read back),
+    in the environment `env`."""
+    console = Console(program, codepage, prefix, env)
     cuts = type_lines(console, case)
     status = console.finish()
     shown, failure = unechoed(console, cuts)
@@ -256,6 +258,17 @@ class WineConsole(ReadingProgramTest):
                 with self.subTest(f"code page {codepage}: {name}"):
                     failures = dialogue(self.binary, self.cases[name], codepage)
                     self.assertFalse(failures, "\n".join(failures))
+
+    def test_reference_dialogue_in_each_language(self):
+        # The texts are UTF-8 and show as written in any code page: Greek
+        # script even in one that has no Greek letter (437).
+        for language, codepage in (("el", 437), ("en", 65001)):
+            with self.subTest(f"{language} in code page {codepage}"):
+                case = transcript.Case("reference", self.program.typed_reference(),
+                                       languages.reference_output(self.program, language))
+                failures = dialogue(self.binary, case, codepage,
+                                    env=languages.environment(languages.SPOKEN[language]))
+                self.assertFalse(failures, "\n".join(failures))
 
     def test_break_key_at_the_first_prompt(self):
         for codepage in CODEPAGES:

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// The language choice from LC_ALL, LC_MESSAGES, LANG and LANGUAGE, as gettext makes it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "language.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 2> CATALOGS = {"el", "en"};
+constexpr uint8_t ORIGINAL = 0, GREEK = 1, ENGLISH = 2;
+
+struct Choice {
+    const char* name;
+    const char* lc_all;
+    const char* lc_messages;
+    const char* lang;
+    const char* language;
+    uint8_t chosen;
+};
+
+const Choice CHOICES[] = {
+    {"NothingSet", nullptr, nullptr, nullptr, nullptr, ORIGINAL},
+    {"LangGreek", nullptr, nullptr, "el_GR.UTF-8", nullptr, GREEK},
+    {"LangEnglish", nullptr, nullptr, "en_US.UTF-8", nullptr, ENGLISH},
+    {"LangLanguageAlone", nullptr, nullptr, "el", nullptr, GREEK},
+    {"LangCodesetAndModifier", nullptr, nullptr, "el_GR.ISO-8859-7@euro", nullptr, GREEK},
+    {"LangCodesetWithoutTerritory", nullptr, nullptr, "el.UTF-8", nullptr, GREEK},
+    {"LangUnknown", nullptr, nullptr, "fr_FR.UTF-8", nullptr, ORIGINAL},
+    {"LangPrefixOfNoLanguage", nullptr, nullptr, "ell_GR", nullptr, ORIGINAL},
+    {"MessagesOverLang", nullptr, "en_GB.UTF-8", "el_GR.UTF-8", nullptr, ENGLISH},
+    {"AllOverMessages", "el_GR.UTF-8", "en_GB.UTF-8", "en_US.UTF-8", nullptr, GREEK},
+    {"EmptyAllIsUnset", "", nullptr, "en_US.UTF-8", nullptr, ENGLISH},
+    {"EmptyMessagesIsUnset", nullptr, "", "el_GR.UTF-8", nullptr, GREEK},
+    {"CIgnoresLanguage", nullptr, nullptr, "C", "el", ORIGINAL},
+    {"PosixIgnoresLanguage", nullptr, nullptr, "POSIX", "en", ORIGINAL},
+    {"CUtf8IgnoresLanguage", "C.UTF-8", nullptr, "el_GR.UTF-8", "el", ORIGINAL},
+    {"UnsetLocaleIgnoresLanguage", nullptr, nullptr, nullptr, "el", ORIGINAL},
+    {"LanguageOverLocale", nullptr, nullptr, "el_GR.UTF-8", "en", ENGLISH},
+    {"LanguageFirstWithCatalog", nullptr, nullptr, "fr_FR.UTF-8", "de:fr_FR:en_GB:el", ENGLISH},
+    {"LanguageWithoutCatalogGivesOriginal", nullptr, nullptr, "el_GR.UTF-8", "fr:de", ORIGINAL},
+    {"LanguageEmptyEntriesSkipped", nullptr, nullptr, "fr_FR.UTF-8", "::el::", GREEK},
+    {"LanguageCEntryStopsAtOriginal", nullptr, nullptr, "el_GR.UTF-8", "fr:C:el", ORIGINAL},
+    {"EmptyLanguageIsUnset", nullptr, nullptr, "en_US.UTF-8", "", ENGLISH},
+};
+
+class LanguageChoice : public testing::TestWithParam<Choice> {};
+
+TEST_P(LanguageChoice, AsGettextChooses)
+{
+    const Choice& c = GetParam();
+    EXPECT_EQ(CHOOSELANGUAGE(c.lc_all, c.lc_messages, c.lang, c.language, CATALOGS), c.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, LanguageChoice, testing::ValuesIn(CHOICES),
+                         [](const testing::TestParamInfo<Choice>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,108 @@
+# SPDX-License-Identifier: MIT
+"""The languages the programs speak besides their original texts: each
+language's catalog (po/<language>.po), the settings of the environment that
+ask for it, and a program's original output put into it by its catalog."""
+
+import dataclasses
+import os
+import re
+
+from tests.programs import ROOT
+
+PO = os.path.join(ROOT, "po")
+REFERENCE = os.path.join(ROOT, "tests", "transcripts", "reference")
+VARIABLES = ("LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE")
+
+# How a reader asks for each language, by a different variable each.
+SPOKEN = {
+    "el": {"LANG": "el_GR.UTF-8"},
+    "en": {"LC_MESSAGES": "en_GB.UTF-8", "LANG": "fr_FR.UTF-8"},
+}
+# Settings that leave the original texts, byte for byte.
+ORIGINAL = {
+    "unset": {},
+    "C": {"LANG": "C"},
+    "C.UTF-8, LANGUAGE ignored": {"LC_ALL": "C.UTF-8", "LANG": "el_GR.UTF-8", "LANGUAGE": "el"},
+    "POSIX, LANGUAGE ignored": {"LANG": "POSIX", "LANGUAGE": "el:en"},
+    "unknown language": {"LANG": "fr_FR.UTF-8"},
+}
+# Latin words that a Greek text keeps: the project's name, a key's name,
+# the signature and the run-time error report.
+KEPT_LATIN = {"Arithmeum", "enter", "Orvane", "Runtime", "error"}
+
+
+def environment(setting):
+    """This process's environment with only `setting`'s language variables."""
+    kept = {name: value for name, value in os.environ.items() if name not in VARIABLES}
+    return {**kept, **setting}
+
+
+def unquoted(pieces):
+    """A PO string, given as its quoted pieces, as bytes."""
+    text = "".join(pieces)
+    return text.encode().decode("unicode_escape").encode("latin-1").decode().encode()
+
+
+def catalog(language):
+    """{(source file, original): translation} of the language's catalog,
+    as bytes; fuzzy and untranslated entries left out, as gettext does."""
+    with open(os.path.join(PO, f"{language}.po"), encoding="utf-8") as f:
+        entries = f.read().split("\n\n")
+    found = {}
+    for entry in entries:
+        lines = entry.strip().split("\n")
+        files = [name for line in lines if line.startswith("#: ") for name in line[3:].split()]
+        fuzzy = any(line.startswith("#,") and "fuzzy" in line for line in lines)
+        strings = {"msgid": [], "msgstr": []}
+        keyword = None
+        for line in lines:
+            if match := re.match(r'^(msgid|msgstr) "(.*)"$', line):
+                keyword = match.group(1)
+                strings[keyword].append(match.group(2))
+            elif keyword and (match := re.match(r'^"(.*)"$', line)):
+                strings[keyword].append(match.group(1))
+        original, translation = unquoted(strings["msgid"]), unquoted(strings["msgstr"])
+        if original and translation and not fuzzy:
+            for name in files:
+                found[(name, original)] = translation
+    return found
+
+
+def messages(program, language):
+    """The program's (original, translation) pairs, the longest original first."""
+    source = f"{program.name}/{program.name}.cpp"
+    pairs = [(original, translation) for (name, original), translation in catalog(language).items()
+             if name == source]
+    return sorted(pairs, key=lambda pair: -len(pair[0]))
+
+
+def translated(data, program, language):
+    """The program's original output `data` with every text of its catalog
+    replaced by its translation: what the program writes in that language."""
+    table = dict(messages(program, language))
+    # Tried in order at each place, so a longer text wins over one inside it.
+    texts = re.compile(b"|".join(re.escape(original) for original in table))
+    return texts.sub(lambda found: table[found.group(0)], data)
+
+
+def reference_output(program, language):
+    """The reference dialogue's expected bytes in the language, as written
+    out in tests/transcripts/reference/PROGRAM.LANGUAGE.out."""
+    with open(os.path.join(REFERENCE, f"{program.name}.{language}.out"), "rb") as f:
+        return f.read()
+
+
+def case_in(case, program, language):
+    """A transcript case with its expected output in the language."""
+    return dataclasses.replace(case, stdout=translated(case.stdout, program, language))
+
+
+def untranslated(data, program, language):
+    """The program's texts whose translation differs that `data` shows in
+    their original form, and for Greek the Latin words it should not hold."""
+    slipped = [original.decode() for original, translation in messages(program, language)
+               if original != translation and len(original.strip()) > 3 and original in data]
+    if language == "el":
+        slipped += [word for word in re.findall(r"[A-Za-z]{3,}", data.decode(errors="replace"))
+                    if word not in KEPT_LATIN]
+    return slipped

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// The language of the dialogues: the reader's choice, kept across visits
+// and carried by links (index.html?lang=el#fractcalc; the original texts
+// need no ?lang=).
+
+// Each choice: the locale a run's environment names (the programs read it
+// as they read LANG on a terminal) and the language its text is in.
+export const LANGUAGES = {
+    original: { locale: "C", lang: "el-Latn" },
+    el: { locale: "el_GR.UTF-8", lang: "el" },
+    en: { locale: "en_GB.UTF-8", lang: "en" },
+};
+const KEPT = "arithmeum-language";
+
+// Storage may be refused (a private window, a setting): the choice then
+// lasts as long as the page.
+function kept() {
+    try {
+        return localStorage.getItem(KEPT);
+    } catch {
+        return null;
+    }
+}
+
+export function keep(language) {
+    try {
+        localStorage.setItem(KEPT, language);
+    } catch {
+        // not kept; the address still carries it
+    }
+}
+
+// The address's ?lang= first (and kept, as if chosen here), then the
+// choice of an earlier visit, else the original texts.
+export function chosenLanguage() {
+    const asked = new URLSearchParams(location.search).get("lang");
+    if (asked in LANGUAGES) {
+        keep(asked);
+        return asked;
+    }
+    const earlier = kept();
+    return earlier in LANGUAGES ? earlier : "original";
+}
+
+// An address of this page with `hash`, carrying the language in its query;
+// the original texts are the default, which needs none.
+export function addressWith(language, hash) {
+    return language === "original" ? `${location.pathname}${hash}` : `${location.pathname}?lang=${language}${hash}`;
+}
