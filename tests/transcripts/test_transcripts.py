@@ -11,6 +11,7 @@ from tests import languages
 from tests.transcripts import transcript
 from tests.under_test import ProgramTest, declared, program_tests
 
+
 class Transcripts(ProgramTest):
     PREFIX = ()  # the command that starts the binary (wine, for one)
     TIMEOUT = 10
