@@ -7,12 +7,10 @@
 const { test } = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
-const { expected, openPage, settle, screenLines, linesOf, play, endLineSays } = require("./harness.cjs");
+const { references, openPage, settle, screenLines, linesOf, play, endLineSays } = require("./harness.cjs");
 
 const AXE = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 const WCAG21AA = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"];
-const references = expected.programs.map((program) =>
-    expected.dialogues.find((d) => d.program === program && d.name.includes("reference dialogue")));
 
 // axe-core's violations of WCAG 2.1 A and AA on the page as it stands,
 // each as its rule and the elements it found.

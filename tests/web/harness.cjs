@@ -17,6 +17,9 @@ const { chromium } = require("playwright-core");
 const folder = path.resolve(process.argv[2]);
 const expected = JSON.parse(execFileSync("python3", ["-m", "tests.web.dialogues"],
     { cwd: path.join(__dirname, "..", "..") }));
+// Each program's reference dialogue in its original texts, in the registry's order.
+const references = expected.programs.map((program) =>
+    expected.dialogues.find((d) => d.program === program && d.name.includes("reference dialogue")));
 const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css",
                 ".wasm": "application/wasm", ".json": "application/manifest+json",
                 ".svg": "image/svg+xml", ".png": "image/png", ".txt": "text/plain" };
@@ -248,5 +251,5 @@ async function playDialogue(dialogue, options = {}) {
     return play(page, dialogue, options);
 }
 
-module.exports = { expected, server, browser: () => browser, openPage, until, settle, screenLines, viewLines,
+module.exports = { expected, references, server, browser: () => browser, openPage, until, settle, screenLines, viewLines,
                    linesOf, press, play, playDialogue, endLineSays };

@@ -6,12 +6,10 @@
 const { test } = require("node:test");
 const assert = require("node:assert/strict");
 const path = require("node:path");
-const { expected, openPage, settle, play, playDialogue } = require("./harness.cjs");
+const { expected, references, openPage, settle, play, playDialogue } = require("./harness.cjs");
 
 const phone = (width, height) => ({ viewport: { width, height }, isMobile: true, hasTouch: true,
                                     deviceScaleFactor: 2 });
-const references = expected.programs.map((program) =>
-    expected.dialogues.find((d) => d.program === program && d.name.includes("reference dialogue")));
 const shots = process.env.SCREENSHOTS;
 
 // Dialogues whose Enter, Backspace, Ctrl-D and Ctrl-C are tapped on the
