@@ -11,7 +11,12 @@ import unittest
 
 from tests.programs import PROGRAMS, REGISTRY, ROOT
 
-COUNTS = "zero one two three four five six seven eight nine ten eleven twelve".split()
+# The number words of each language the prose is written in, from zero,
+# and its word for programs.
+COUNTS = {
+    "programs": "zero one two three four five six seven eight nine ten eleven twelve".split(),
+    "προγράμματα": "μηδέν ένα δύο τρία τέσσερα πέντε έξι επτά οκτώ εννέα δέκα έντεκα δώδεκα".split(),
+}
 
 
 def read(relative):
@@ -153,17 +158,18 @@ class Registry(unittest.TestCase):
         self.assertFalse(failures, "\n".join(failures))
 
     def test_every_count_of_the_programs(self):
-        count = COUNTS[len(REGISTRY)]
-        phrase = re.compile(r"\b(" + "|".join(COUNTS) + r")((?:\s+[A-Za-z]+){0,3}?\s+programs)\b", re.I)
         failures = []
-        for relative, text in prose_texts():
-            if relative.startswith("tests" + os.sep):
-                continue  # the tests count registries of their own
-            for found in phrase.finditer(text):
-                if found.group(1).lower() != count:
-                    line = text.count("\n", 0, found.start()) + 1
-                    failures.append(f"{relative}:{line}: {squeezed(found.group(0))!r}; "
-                                    f"there are {count} programs")
+        for noun, words in COUNTS.items():
+            count = words[len(REGISTRY)]
+            phrase = re.compile(r"\b(" + "|".join(words) + r")((?:\s+\w+){0,3}?\s+" + noun + r")\b", re.I)
+            for relative, text in prose_texts():
+                if relative.startswith("tests" + os.sep):
+                    continue  # the tests count registries of their own
+                for found in phrase.finditer(text):
+                    if found.group(1).lower() != count:
+                        line = text.count("\n", 0, found.start()) + 1
+                        failures.append(f"{relative}:{line}: {squeezed(found.group(0))!r}; "
+                                        f"there are {count} {noun}")
         self.assertFalse(failures, "\n".join(failures))
 
 
