@@ -66,8 +66,8 @@ after(async () => {
 });
 
 // The test's record of the page's current run, built from the probe's
-// reports: its state, status, questions asked, bytes written (when kept)
-// and times. A test may set trace.onWrite to act as a run writes.
+// reports: its state, status, questions asked, lines handed over, bytes
+// written (counted, and kept when asked) and times. A test may set trace.onWrite to act as a run writes.
 function traceRuns(keepOutput) {
     window.trace = { terminal: null, run: null };
     window.arithmeumProbe = (kind, detail) => {
@@ -77,10 +77,12 @@ function traceRuns(keepOutput) {
             window.trace.terminal = detail;
         } else if (kind === "start") {
             window.trace.run = { name: detail, state: "running", status: null, output: "", questions: 0,
+                                 lines: 0, written: 0,
                                  decoder: new TextDecoder(),
                                  startedAt: now, firstPromptAt: null, endedAt: null, sentAt: null,
                                  answerTimes: [] };
         } else if (kind === "write") {
+            run.written += detail.length;
             if (keepOutput)
                 run.output += run.decoder.decode(detail, { stream: true });
             window.trace.onWrite?.(run.name);
@@ -92,6 +94,7 @@ function traceRuns(keepOutput) {
                 run.answerTimes.push(now - run.sentAt);
             run.sentAt = null;
         } else if (kind === "line") {
+            run.lines += 1;
             run.state = "running";
             run.sentAt = now;
         } else if (kind === "end") {

@@ -245,16 +245,28 @@ pageTest("budget: the heap stays flat over 10,000 mirrorword cycles", async () =
     // add half a megabyte or more.
     const MiB = 1024 * 1024;
     await cycles(100);
+    // Every cycle read and answered: two lines handed over and read (the
+    // program asks again only when it has read them all), the same bytes
+    // written for each cycle of either half.
+    const counted = () => page.evaluate(() => ({ lines: window.trace.run.lines, written: window.trace.run.written }));
     const after100 = await heap();
+    const at100 = await counted();
     for (let done = 100; done < 5050; done += 990)
         await cycles(990);
     const after5050 = await heap();
+    const at5050 = await counted();
     for (let done = 5050; done < 10000; done += 990)
         await cycles(990);
     const after10000 = await heap();
+    const at10000 = await counted();
+    assert.equal(at10000.lines, 2 * 10000, "lines handed over and read");
+    assert.ok(at5050.written > at100.written, "bytes written over the first half");
+    assert.equal((at10000.written - at5050.written) / 4950, (at5050.written - at100.written) / 4950,
+                 "bytes written for each cycle, first half and second");
     console.log(`# heap ${(after100 / MiB).toFixed(1)} MiB after 100 cycles, ${(after5050 / MiB).toFixed(1)} MiB `
         + `after 5,050, ${(after10000 / MiB).toFixed(1)} MiB after 10,000 `
-        + `(${((after10000 - after100) / MiB).toFixed(2)} MiB more)`);
+        + `(${((after10000 - after100) / MiB).toFixed(2)} MiB more); ${at10000.lines} lines read, `
+        + `${(at10000.written - at5050.written) / 4950} bytes written a cycle`);
     assert.ok(after10000 - after100 < BUDGET.heapGrowth, `${after10000 - after100} bytes more than after 100`);
     assert.ok(after10000 - after5050 < MiB, `${after10000 - after5050} bytes more than after 5,050`);
     assert.deepEqual(page.errors, []);
