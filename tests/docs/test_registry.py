@@ -9,6 +9,7 @@ import os
 import re
 import unittest
 
+from tests.languages import SPOKEN
 from tests.programs import PROGRAMS, REGISTRY, ROOT
 
 COUNTS = "zero one two three four five six seven eight nine ten eleven twelve".split()
@@ -118,7 +119,8 @@ class Registry(unittest.TestCase):
                      for name in PROGRAMS if name not in REGISTRY]
         for name in REGISTRY:
             for relative in (f"{name}/{name}.cpp", f"{name}/main.cpp", f"man/{name}.1",
-                             f"tests/transcripts/{name}_cases.py"):
+                             f"tests/transcripts/{name}_cases.py",
+                             *(f"tests/transcripts/reference/{name}.{language}.out" for language in SPOKEN)):
                 if not os.path.exists(os.path.join(ROOT, relative)):
                     failures.append(f"{relative} is missing")
         self.assertFalse(failures, "\n".join(failures))
