@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "language.h"
 
 namespace {
@@ -13,7 +15,7 @@ constexpr std::array<std::string_view, 2> CATALOGS = {"el", "en"};
 constexpr uint8_t ORIGINAL = 0, GREEK = 1, ENGLISH = 2;
 
 struct Choice {
-    const char* name;
+    const char* NAME;
     const char* lc_all;
     const char* lc_messages;
     const char* lang;
@@ -46,6 +48,11 @@ const Choice CHOICES[] = {
     {"EmptyLanguageIsUnset", nullptr, nullptr, "en_US.UTF-8", "", ENGLISH},
 };
 
+void PrintTo(const Choice& c, std::ostream* out)
+{
+    *out << c.NAME;
+}
+
 class LanguageChoice : public testing::TestWithParam<Choice> {};
 
 TEST_P(LanguageChoice, AsGettextChooses)
@@ -54,7 +61,6 @@ TEST_P(LanguageChoice, AsGettextChooses)
     EXPECT_EQ(CHOOSELANGUAGE(c.lc_all, c.lc_messages, c.lang, c.language, CATALOGS), c.chosen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Environments, LanguageChoice, testing::ValuesIn(CHOICES),
-                         [](const testing::TestParamInfo<Choice>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Environments, LanguageChoice, testing::ValuesIn(CHOICES), CASENAME());
 
 } // namespace

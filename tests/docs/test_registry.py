@@ -9,6 +9,7 @@ import os
 import re
 import unittest
 
+from tests.languages import SPOKEN
 from tests.programs import PROGRAMS, REGISTRY, ROOT
 
 # The number words of each language the prose is written in, from zero,
@@ -123,7 +124,8 @@ class Registry(unittest.TestCase):
                      for name in PROGRAMS if name not in REGISTRY]
         for name in REGISTRY:
             for relative in (f"{name}/{name}.cpp", f"{name}/main.cpp", f"man/{name}.1",
-                             f"tests/transcripts/{name}_cases.py"):
+                             f"tests/transcripts/{name}_cases.py",
+                             *(f"tests/transcripts/reference/{name}.{language}.out" for language in SPOKEN)):
                 if not os.path.exists(os.path.join(ROOT, relative)):
                     failures.append(f"{relative} is missing")
         self.assertFalse(failures, "\n".join(failures))

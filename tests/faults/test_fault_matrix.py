@@ -9,8 +9,9 @@ bytes it took before the failure, and the program was not killed by a signal.
 
 The faults fall inside the program's output, so its reference dialogue must
 write more than two 128-byte blocks, and not whole blocks: a last write-out
-of its own at the normal end. A program whose dialogue writes less fails
-those tests, saying so.
+of its own at the normal end; and the break key comes at its second
+question, so a reading program's first answer must lead to another. A
+program whose dialogue does not fails those tests, saying so.
 """
 
 import errno
@@ -112,6 +113,13 @@ class FaultMatrix(ProgramTest):
         self.assertNotEqual(size % BLOCK, 0, f"{where}, whole blocks of {BLOCK}; the fault matrix needs "
                             "a last write-out of its own: lengthen or shorten it")
 
+    def needs_second_question(self, waited, status):
+        """After the reference dialogue's first answer the program waits for another."""
+        first = self.typed.split(b"\n")[0]
+        self.assertTrue(waited, f"{self.program.name} did not wait for input after {first!r}, the first answer "
+                        f"of its reference dialogue (tests/programs.py), and its status is {status}; the fault "
+                        "matrix needs a second question there: a dialogue whose first answer leads to another")
+
     def needs_reading(self):
         if not self.program.reads:
             self.skipTest(f"{self.program.name} reads nothing")
@@ -210,13 +218,14 @@ class FaultMatrix(ProgramTest):
         # On a real terminal: 255, no report, everything written before it on screen.
         self.needs_reading()
         terminal = Terminal(self.binary)
-        settled = terminal.settle()
+        first = terminal.settle()
         terminal.type(self.typed.split(b"\n")[0] + b"\n")
-        settled = terminal.settle() and settled
+        second = terminal.settle()
         before = terminal.screen
         terminal.type(b"\x03")
         status = terminal.finish()
-        self.assertTrue(settled, "the program was not waiting for input")
+        self.assertTrue(first, "the program never waited for input")
+        self.needs_second_question(second, status)
         self.assertStatus(status, 255)
         self.assertEqual(terminal.screen, before, "nothing may follow the break key")
         self.assertTrue(before and self.REF.startswith(before),

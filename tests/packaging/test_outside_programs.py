@@ -15,6 +15,7 @@ import subprocess
 import tempfile
 import unittest
 
+from tests import report_line
 from tests.packaging import outside_cases
 from tests.packaging.example_build import WARNINGS, install, pkg_config_environment, run
 from tests.under_test import build_dir, setting
@@ -44,7 +45,7 @@ def report(source, start, code, statement):
     function = function[:function.index("}") + 1]
     found = [start + n for n, line in enumerate(function) if statement in line]
     assert len(found) == 1, f"{statement!r} stands on lines {found}"
-    return f"Runtime error {code:03d} at {outside_cases.UNIT:04X}:{found[0]:04X}.\r\n".encode()
+    return report_line.report(code, outside_cases.UNIT, found[0])
 
 
 def run_case(binary, number, case, output):

@@ -14,6 +14,7 @@ RSS exceeds the smaller one's by more than K KiB, or either run fails.
 """
 
 import argparse
+import contextlib
 import subprocess
 import sys
 import time
@@ -25,32 +26,38 @@ from tests.under_test import ReadingProgramTest, program_tests, setting
 MIB = 1 << 20
 
 
-
 def high_water_kib(pid):
     """The process's peak resident memory so far (VmHWM): unlike the
-    rusage of a child, it does not count what the parent had before exec."""
+    rusage of a child, it does not count what the parent had before exec.
+    None once it has ended."""
     with open(f"/proc/{pid}/status") as f:
         for line in f:
             if line.startswith("VmHWM:"):
                 return int(line.split()[1])
-    raise RuntimeError("no VmHWM")
+    return None
 
 
 def peak_rss_kib(program, binary, mib, env=None):
     """Stream `mib` MiB into the program: (exit status, peak RSS in KiB, seconds).
-    The peak is taken once the stream is in, before the closing answers."""
+    The peak is taken once the stream is in, before the closing answers;
+    it is None when the program ended before that."""
     block, ending = program.stream(MIB)
     start = time.monotonic()
     child = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, env=env)
     sent = 0
-    while sent < mib * MIB:
-        child.stdin.write(block)
-        sent += len(block)
-    child.stdin.flush()
-    # All but the last pipeful is read; the rest is short dialogue.
-    peak = high_water_kib(child.pid)
-    child.stdin.write(ending)
-    child.stdin.close()
+    try:
+        while sent < mib * MIB:
+            child.stdin.write(block)
+            sent += len(block)
+        child.stdin.flush()
+        # All but the last pipeful is read; the rest is short dialogue.
+        peak = high_water_kib(child.pid)
+        child.stdin.write(ending)
+        child.stdin.close()
+    except BrokenPipeError:  # the program has ended
+        peak = None
+        with contextlib.suppress(BrokenPipeError):
+            child.stdin.close()
     return child.wait(), peak, time.monotonic() - start
 
 
@@ -59,6 +66,10 @@ def growth_failures(program, binary, small_mib, mib, growth_kib, env=None):
     runs = {}
     for size in (small_mib, mib):
         status, rss, seconds = peak_rss_kib(program, binary, size, env)
+        if rss is None:
+            return [f"{program.name} ended, with status {status}, before {size} MiB of its stream were in; "
+                    "the test sends the block of its stream() (tests/programs.py) again and again, so the "
+                    "block must bring it back to the question the block begins at, one that it asks again"]
         runs[size] = rss
         print(f"{program.name}: {size} MiB in {seconds:.1f} s, status {status}, peak RSS {rss} KiB")
         if status != 0:

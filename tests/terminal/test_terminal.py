@@ -232,11 +232,21 @@ class StoppedTerminal(TerminalTest, ReadingProgramTest):
         def piped(cycles):
             return subprocess.run([cls.binary], input=cls.program.typed_cycles(cycles),
                                   stdout=subprocess.PIPE, timeout=30)
-        per_cycle = len(piped(2).stdout) - len(piped(1).stdout)
-        cls.typed = cls.program.typed_cycles(cls.OUTPUT // per_cycle + 1)
-        cls.piped = piped(cls.OUTPUT // per_cycle + 1)
+        cls.per_cycle = len(piped(2).stdout) - len(piped(1).stdout)
+        cls.cycles = cls.OUTPUT // cls.per_cycle + 1 if cls.per_cycle > 0 else 1
+        cls.typed = cls.program.typed_cycles(cls.cycles)
+        cls.piped = piped(cls.cycles)
+
+    def needs_a_long_run(self):
+        """The dialogue's cycles add up to the long run."""
+        size = len(self.piped.stdout)
+        self.assertGreater(size, self.OUTPUT, f"{self.program.name}'s cycle (tests/programs.py) writes "
+                           f"{self.per_cycle} bytes, and the run of {self.cycles} with the ending {size}; the "
+                           f"stopped terminal needs more than {self.OUTPUT}: a cycle that writes and comes back "
+                           "to its first question, a question the program asks again")
 
     def test_stopped_and_continued(self):
+        self.needs_a_long_run()
         self.assertEqual(self.piped.returncode, 0)
         for name, stop in self.STOPS:
             with self.subTest(name):
@@ -252,6 +262,7 @@ class StoppedTerminal(TerminalTest, ReadingProgramTest):
                                  f"{piped[at:at + 50]!r}")
 
     def test_break_key_while_blocked(self):
+        self.needs_a_long_run()
         ends, traced = stopped_job.statement_ends(self.binary, self.typed)
         self.assertEqual((traced, max(ends)), (0, len(self.piped.stdout)), "the traced terminal run")
         screen, status, failures = stopped_job.run_blocked(self.binary, self.typed, stopped_job.break_key)

@@ -7,7 +7,7 @@
 const { test } = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
-const { references, openPage, settle, screenLines, linesOf, play, endLineSays } = require("./harness.cjs");
+const { expected, references, openPage, settle, screenLines, linesOf, play, endLineSays } = require("./harness.cjs");
 
 const AXE = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 const WCAG21AA = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"];
@@ -90,7 +90,7 @@ test("Tab and Shift+Tab leave the terminal, no tab is typed, and focus is always
     await page.keyboard.press("Shift+Tab");
     assert.equal(await focused(page), "terminal");
     await page.keyboard.press("Shift+Tab");
-    assert.equal(await focused(page), "cubesum", "Shift+Tab goes back to the last program");
+    assert.equal(await focused(page), expected.programs.at(-1), "Shift+Tab goes back to the last program");
     await page.keyboard.press("Tab");
     await page.keyboard.press("Escape");
     await page.keyboard.press("Tab");

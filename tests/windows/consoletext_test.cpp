@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "consoletext.h"
 
 namespace {
@@ -105,8 +106,7 @@ TEST_P(CONSOLEREADS, RequestsGetUtf8)
     EXPECT_EQ(NEXTREAD, c.READSMADE);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CONSOLEREADS, ::testing::ValuesIn(READCASES()),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(Cases, CONSOLEREADS, ::testing::ValuesIn(READCASES()), CASENAME());
 
 struct WRITECASE {
     const char* NAME;
@@ -155,6 +155,5 @@ TEST_P(CONSOLEWRITES, WritesGetUtf16)
     EXPECT_EQ(state.PENDINGCOUNT, 0) << "bytes left waiting after the writes";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CONSOLEWRITES, ::testing::ValuesIn(WRITECASES()),
-                         [](const auto& info) { return std::string(info.param.NAME); });
+INSTANTIATE_TEST_SUITE_P(Cases, CONSOLEWRITES, ::testing::ValuesIn(WRITECASES()), CASENAME());
 } // namespace
