@@ -111,7 +111,7 @@ list(LENGTH ARITHMEUM_PROGRAMS count)
 list(GET count_words ${count} count_word)
 set(description "${count_word} small console programs on elementary mathematics
 Interactive terminal programs whose dialogues are Greek written in
-Latin letters:")
+Latin letters, or Greek script or English as the locale asks:")
 foreach(program ${ARITHMEUM_PROGRAMS})
   string(REPLACE " " ";" words "${program}: ${ARITHMEUM_DESCRIPTION_${program}}")
   set(line " ")
@@ -125,7 +125,9 @@ foreach(program ${ARITHMEUM_PROGRAMS})
   endforeach()
   string(APPEND description "\n${line}")
 endforeach()
-set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION "${description}")
+# CPack strips the last line of blanks, its indent too, unless a line end
+# follows it.
+set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION "${description}\n")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 # A program built on the static library links the C library and nothing

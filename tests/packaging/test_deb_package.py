@@ -11,7 +11,9 @@ examples folder, and nothing a program runs; that example, as shipped,
 builds against it with pkg-config and runs its first case; it depends on
 the C library's development files and suggests arithmeum, whose page it
 refers to. Both: the copyright file in the machine-readable format, a
-changelog whose newest entry is the package's version; arithmeum depends
+changelog whose newest entry is the package's version; arithmeum's
+description names every program of the registry with its own words, each
+line of it indented as its place asks and within 80 columns; arithmeum depends
 on the C library alone when the programs load shared libraries, on
 nothing when they load none, and cpack says that it has no dependencies
 only of a package that has none. The settings (tests/under_test.py):
@@ -30,7 +32,7 @@ import unittest
 
 from tests.packaging.doubler_cases import CASES as EXAMPLE_CASES
 from tests.packaging.example_build import EXAMPLE, build_with_pkg_config, headers_failures
-from tests.programs import PROGRAMS, ROOT
+from tests.programs import PROGRAMS, REGISTRY, ROOT
 from tests.transcripts import transcript
 from tests.under_test import given, setting
 
@@ -205,6 +207,25 @@ class DebianPackage(unittest.TestCase):
                                        os.path.join(root, SHIPPED_EXAMPLE))
         failures = transcript.check_case(binary, EXAMPLE_CASES[0])
         self.assertFalse(failures, "\n".join(failures))
+
+    def test_programs_description_from_the_registry(self):
+        # After the summary, the text's lines; then a line a program,
+        # "   NAME: DESCRIPTION", its continuations indented deeper.
+        lines = field(self.packages["arithmeum"][0], "Description").split("\n")[1:]
+        described = {}
+        failures = [f"longer than 80 columns: {line!r}" for line in lines if len(line) > 80]
+        for line in lines:
+            entry = re.match(r"^   (\S+): (.*)$", line)
+            if entry:
+                program = entry.group(1)
+                described[program] = entry.group(2)
+            elif described and re.match(r"^     \S", line):
+                described[program] += " " + line.strip()
+            elif described:
+                failures.append(f"a line under {program}'s not indented as its continuation: {line!r}")
+        expected = {name: declared.description for name, declared in REGISTRY.items()}
+        self.assertFalse(failures, "\n".join(failures))
+        self.assertEqual(described, expected)
 
     def test_debian_metadata(self):
         dynamic = loads_shared_libraries(self.roots["arithmeum"])
