@@ -9,6 +9,7 @@ test to the programs it is about, and finds their binaries.
 
 import dataclasses
 import os
+import re
 
 from tests import report_line
 
@@ -36,6 +37,27 @@ def registry():
 
 
 REGISTRY = registry()
+
+
+def listed_descriptions(lines, entry, continuation):
+    """A list of the programs as a text writes it: a line for each that
+    `entry` matches (its groups the name and the description), then its
+    continuation lines, which `continuation` matches. The descriptions by
+    name, each joined with single blanks, and the lines after the list's
+    first entry that are neither, as the list's end or a stray line."""
+    rows, last, others = {}, None, []
+    for line in lines:
+        found = re.match(entry, line)
+        if found:
+            last = found.group(1)
+            rows[last] = found.group(2)
+        elif last and re.match(continuation, line):
+            rows[last] += " " + line.strip()
+        else:
+            if rows:
+                others.append(line)
+            last = None
+    return rows, others
 
 
 def lines(*texts):

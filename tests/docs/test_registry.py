@@ -10,7 +10,7 @@ import re
 import unittest
 
 from tests.languages import SPOKEN
-from tests.programs import PROGRAMS, REGISTRY, ROOT
+from tests.programs import PROGRAMS, REGISTRY, ROOT, listed_descriptions
 
 # The number words of each language the prose is written in, from zero,
 # and its word for programs.
@@ -54,16 +54,8 @@ def page_programs():
 def windows_programs():
     """The Windows README's list: "  NAME.exe  description", its
     continuation lines indented further."""
-    rows, last = {}, None
-    for line in read("windows/README.txt").split("\n"):
-        entry = re.match(r"^  (\S+)\.exe +(\S.*)$", line)
-        if entry:
-            last = entry.group(1)
-            rows[last] = entry.group(2)
-        elif last and re.match(r"^ {4,}\S", line):
-            rows[last] += " " + line.strip()
-        else:
-            last = None
+    lines = read("windows/README.txt").split("\n")
+    rows, _ = listed_descriptions(lines, r"^  (\S+)\.exe +(\S.*)$", r"^ {4,}\S")
     return rows
 
 

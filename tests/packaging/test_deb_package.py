@@ -32,7 +32,7 @@ import unittest
 
 from tests.packaging.doubler_cases import CASES as EXAMPLE_CASES
 from tests.packaging.example_build import EXAMPLE, build_with_pkg_config, headers_failures
-from tests.programs import PROGRAMS, REGISTRY, ROOT
+from tests.programs import PROGRAMS, REGISTRY, ROOT, listed_descriptions
 from tests.transcripts import transcript
 from tests.under_test import given, setting
 
@@ -212,17 +212,10 @@ class DebianPackage(unittest.TestCase):
         # After the summary, the text's lines; then a line a program,
         # "   NAME: DESCRIPTION", its continuations indented deeper.
         lines = field(self.packages["arithmeum"][0], "Description").split("\n")[1:]
-        described = {}
+        described, others = listed_descriptions(lines, r"^   (\S+): (.*)$", r"^     \S")
         failures = [f"longer than 80 columns: {line!r}" for line in lines if len(line) > 80]
-        for line in lines:
-            entry = re.match(r"^   (\S+): (.*)$", line)
-            if entry:
-                program = entry.group(1)
-                described[program] = entry.group(2)
-            elif described and re.match(r"^     \S", line):
-                described[program] += " " + line.strip()
-            elif described:
-                failures.append(f"a line under {program}'s not indented as its continuation: {line!r}")
+        failures += [f"a line of the list that is neither a program's nor indented as a continuation: {line!r}"
+                     for line in others]
         expected = {name: declared.description for name, declared in REGISTRY.items()}
         self.assertFalse(failures, "\n".join(failures))
         self.assertEqual(described, expected)

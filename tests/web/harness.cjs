@@ -67,7 +67,8 @@ after(async () => {
 
 // The test's record of the page's current run, built from the probe's
 // reports: its state, status, questions asked, lines handed over, bytes
-// written (counted, and kept when asked) and times. A test may set trace.onWrite to act as a run writes.
+// written (counted, and kept when asked) and times. A test may set
+// trace.onWrite to act as a run writes.
 function traceRuns(keepOutput) {
     window.trace = { terminal: null, run: null };
     window.arithmeumProbe = (kind, detail) => {

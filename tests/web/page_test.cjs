@@ -247,7 +247,7 @@ pageTest("budget: the heap stays flat over 10,000 mirrorword cycles", async () =
     await cycles(100);
     // Every cycle read and answered: two lines handed over and read (the
     // program asks again only when it has read them all), the same bytes
-    // written for each cycle of either half.
+    // written over either half, 4,950 cycles each.
     const counted = () => page.evaluate(() => ({ lines: window.trace.run.lines, written: window.trace.run.written }));
     const after100 = await heap();
     const at100 = await counted();
@@ -261,8 +261,8 @@ pageTest("budget: the heap stays flat over 10,000 mirrorword cycles", async () =
     const at10000 = await counted();
     assert.equal(at10000.lines, 2 * 10000, "lines handed over and read");
     assert.ok(at5050.written > at100.written, "bytes written over the first half");
-    assert.equal((at10000.written - at5050.written) / 4950, (at5050.written - at100.written) / 4950,
-                 "bytes written for each cycle, first half and second");
+    assert.equal(at10000.written - at5050.written, at5050.written - at100.written,
+                 "bytes written over the second half and over the first");
     console.log(`# heap ${(after100 / MiB).toFixed(1)} MiB after 100 cycles, ${(after5050 / MiB).toFixed(1)} MiB `
         + `after 5,050, ${(after10000 / MiB).toFixed(1)} MiB after 10,000 `
         + `(${((after10000 - after100) / MiB).toFixed(2)} MiB more); ${at10000.lines} lines read, `
