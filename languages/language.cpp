@@ -20,10 +20,18 @@ static bool CLOCALE(std::string_view locale)
     return locale == "C" || locale == "POSIX" || locale.starts_with("C.");
 }
 
+// The text up to `end` (npos: all of it). string_view's substr would do,
+// but its check throws, and the exception machinery it links in costs
+// every program's start-up hundreds of relocations.
+static std::string_view BEFORE(std::string_view text, std::size_t end)
+{
+    return {text.data(), end < text.size() ? end : text.size()};
+}
+
 // "el_GR.UTF-8@euro" names the language "el".
 static uint8_t CATALOGFOR(std::string_view locale, std::span<const std::string_view> catalogs)
 {
-    std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    std::string_view language = BEFORE(locale, locale.find_first_of("_.@"));
     for (std::size_t place = 0; place < catalogs.size(); ++place)
         if (catalogs[place] == language)
             return static_cast<uint8_t>(place + 1);
@@ -43,8 +51,8 @@ uint8_t CHOOSELANGUAGE(const char* lc_all, const char* lc_messages, const char* 
     std::string_view list = language;
     while (!list.empty()) {
         std::size_t colon = list.find(':');
-        std::string_view entry = list.substr(0, colon);
-        list = colon == std::string_view::npos ? std::string_view{} : list.substr(colon + 1);
+        std::string_view entry = BEFORE(list, colon);
+        list.remove_prefix(colon == std::string_view::npos ? list.size() : colon + 1);
         if (entry.empty())
             continue;
         if (CLOCALE(entry))
@@ -55,14 +63,16 @@ uint8_t CHOOSELANGUAGE(const char* lc_all, const char* lc_messages, const char* 
     return ORIGINAL;
 }
 
+uint8_t CHOSENLANGUAGE = UNCHOSEN;
+
 // Chosen once, at the first text shown; getenv reads the environment the
 // process started with, and asks the system for nothing.
-uint8_t LANGUAGE()
+uint8_t CHOOSEFROMENVIRONMENT()
 {
-    constexpr uint8_t UNCHOSEN = 0xFF;
-    static uint8_t chosen = UNCHOSEN;
-    if (chosen == UNCHOSEN)
-        chosen = CHOOSELANGUAGE(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"),
-                                std::getenv("LANGUAGE"), LANGUAGECODES);
-    return chosen;
+    std::string_view codes[LANGUAGECOUNT];
+    for (std::size_t place = 0; place < LANGUAGECOUNT; ++place)
+        codes[place] = LANGUAGECODES[place];
+    CHOSENLANGUAGE = CHOOSELANGUAGE(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"),
+                                    std::getenv("LANGUAGE"), codes);
+    return CHOSENLANGUAGE;
 }
