@@ -13,7 +13,7 @@ static int32_t A2, P2; // the second fraction
 static int64_t A, P;
 static int64_t I, J; // the greatest-common-divisor loop
 static uint8_t TEL;  // the operation symbol
-static uint8_t EXIT; // the answer to the exit question
+static uint32_t EXIT; // the answer to the exit question
 
 // One line of the stacked display: three numbers in five columns each.
 static void FIELDS(int64_t first, int64_t second, int64_t third)
@@ -95,6 +95,10 @@ static bool COMPUTE()
 void FRACTCALC()
 {
     STARTUP();
+    // TRANSLATORS: the key that leaves the program, one character, as the
+    // exit line names it ("<x>"); the Latin x is taken as well, and the
+    // capital of neither.
+    const std::string_view LEAVE = TRC("key", "x");
     LINE(TR("Arithmitikes prakseis me klasmata")); IOCHECK();
     // TRANSLATORS: as many hyphens as the title above has letters and blanks.
     LINE(TR("---------------------------------")); IOCHECK();
@@ -130,17 +134,18 @@ void FRACTCALC()
             LINE(TR("MH APODEKTA DEDOMENA - H PRAKSH DEN MPOREI NA GINEI")); IOCHECK();
         }
         ENDLINE(OUTPUT); IOCHECK();
-        // TRANSLATORS: <x> and <enter> are the keys, which stay as they
-        // are; the next text continues this line.
+        // TRANSLATORS: <x> and <enter> name the keys: write the language's
+        // own x, as its entry of the context "key" gives it; the next text
+        // continues this line.
         WRITETEXT(OUTPUT, TR("Gia eksodo apo to programma patiste <x>")); ENDSTATEMENT(OUTPUT); IOCHECK();
         LINE(TR(" kai meta <enter>.")); IOCHECK();
         // TRANSLATORS: the answer line's first character is read, so an
         // empty line is taken as the answer and a second one goes on.
         LINE(TR("An thelete na sinexisete patiste 2 fores <enter>.")); IOCHECK();
-        EXIT = READCHAR(INPUT); SKIPLINE(INPUT); IOCHECK();
+        EXIT = READCHARACTER(INPUT); SKIPLINE(INPUT); IOCHECK();
         if (!CHARFOUND())
             break;
-    } while (EXIT != 'x');
+    } while (!ISKEY(EXIT, 'x', LEAVE));
     ENDLINE(OUTPUT); IOCHECK();
     LINE("Orvane, 11-12-99."); IOCHECK();
     ENDLINE(OUTPUT); IOCHECK();

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Makes the template of the translations (po/arithmeum.pot) from the
-# programs' texts: every TR("...") with the comment for its translators.
+# programs' texts: every TR("...") and TRC("context", "...") with the
+# comment for its translators.
 #
 #   cmake -DROOT=source-tree -DPROGRAMS="mirrorword;..." -DVERSION=1.1.0 -DOUTPUT=file -P template.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -10,7 +11,7 @@ foreach(program IN LISTS PROGRAMS)
 endforeach()
 # Locations name the file alone: a line number would change with every edit.
 execute_process(
-  COMMAND xgettext --language=C++ --from-code=UTF-8 --keyword=TR --add-comments=TRANSLATORS:
+  COMMAND xgettext --language=C++ --from-code=UTF-8 --keyword=TR --keyword=TRC:1c,2 --add-comments=TRANSLATORS:
           --add-location=file --package-name=arithmeum --package-version=${VERSION}
           --msgid-bugs-address=developers@arithmeum.example
           --output=${OUTPUT} ${sources}

@@ -137,6 +137,16 @@ CASES = [arithmetic_case(*row) for row in ARITHMETIC] + [
          dialogue(shown(1, 2, "-", 1, 3, 1, 6))),
 ]
 
+# The keys each language names, "<x>" standing for the language's x (the
+# Latin ones are the rows above, in every language): it ends the cycles,
+# its capital goes on.
+KEY_CASES = [
+    Case("the language's x ends", typed("1", "2", "1", "3", "+", "<x>"), dialogue(shown(1, 2, "+", 1, 3, 5, 6))),
+    Case("the language's capital x goes on",
+         typed("1", "2", "1", "3", "+", "<X>", "1", "2", "1", "3", "-", "x"),
+         dialogue(shown(1, 2, "+", 1, 3, 5, 6), shown(1, 2, "-", 1, 3, 1, 6))),
+]
+
 # Cases that end before their input does (by the program's own end or a
 # stop), so that a console, where the end of input cannot be typed, can
 # type them whole.

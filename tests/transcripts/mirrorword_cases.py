@@ -169,6 +169,16 @@ CASES = [
          dialogue([ISNOT], percent(" 0.00"), AT_PROMPT)),
 ]
 
+# The keys each language names, "<n>" standing for the language's n (the
+# Latin ones are the rows above, in every language): its no and the
+# capital end the cycles, its yes goes on.
+KEY_CASES = [
+    Case("the language's no ends", typed("ab", "<n>", "aba", "n"), dialogue([ISNOT], percent(" 0.00"))),
+    Case("the language's capital no ends", typed("ab", "<N>", "aba", "n"), dialogue([ISNOT], percent(" 0.00"))),
+    Case("the language's yes goes on", typed("ab", "<y>", "aba", "n"),
+         dialogue([ISNOT, IS], percent("50.00"))),
+]
+
 # Cases that end before their input does (by the program's own end or a
 # stop), so that a console, where the end of input cannot be typed, can
 # type them whole.

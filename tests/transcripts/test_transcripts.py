@@ -41,6 +41,14 @@ class Transcripts(ProgramTest):
                     self.assertEqual(languages.untranslated(expected.stdout, self.program, language), [])
                     self.check(expected, setting)
 
+    def test_keys_of_each_language(self):
+        # The keys a language names, beside the Latin ones; the original's
+        # own in the original.
+        for language, setting in [(None, {}), *languages.SPOKEN.items()]:
+            for case in getattr(self.table, "KEY_CASES", ()):
+                with self.subTest(case.name, language=language or "original"):
+                    self.check(languages.keys_in(case, self.program, language), setting)
+
     def test_reference_dialogue_in_each_language(self):
         for language, setting in languages.SPOKEN.items():
             with self.subTest(language=language):
