@@ -5,7 +5,8 @@
 #
 #   cmake -DROOT=source-tree -DPROGRAMS="mirrorword;..." -DVERSION=1.1.0 -DOUTPUT=file -P template.cmake
 cmake_minimum_required(VERSION 3.25)
-set(sources)
+# The language choice's own text (the wait line) and the programs'.
+set(sources languages/language.cpp)
 foreach(program IN LISTS PROGRAMS)
   list(APPEND sources ${program}/${program}.cpp)
 endforeach()

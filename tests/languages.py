@@ -25,6 +25,8 @@ ORIGINAL = {
     "C.UTF-8, LANGUAGE ignored": {"LC_ALL": "C.UTF-8", "LANG": "el_GR.UTF-8", "LANGUAGE": "el"},
     "POSIX, LANGUAGE ignored": {"LANG": "POSIX", "LANGUAGE": "el:en"},
     "unknown language": {"LANG": "fr_FR.UTF-8"},
+    "el@latin, the original's name, in LANGUAGE": {"LANG": "el_GR.UTF-8", "LANGUAGE": "el@latin:en"},
+    "the locale's latin modifier": {"LC_MESSAGES": "el_GR.UTF-8@latin", "LANG": "en_US.UTF-8"},
 }
 # Latin words that a Greek text keeps: the project's name, a key's name,
 # the signature and the run-time error report.

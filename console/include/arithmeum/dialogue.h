@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The programs' dialogue helpers: a text as a whole line or as a prompt,
-// the test for a number that never came, an answer's key, and a number
-// with the decimal mark of the reader's language.
+// the test for a number that never came, an answer's key, a number with
+// the decimal mark of the reader's language, and what the system tells of
+// that language.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -61,3 +62,12 @@ inline void WRITEFIXEDMARKED(TEXT& file, REAL r, int16_t width, int16_t decimals
     }
     WRITETEXT(file, std::string_view(text, at), width);
 }
+
+// The user's display language as the system names it ("el-GR" on Windows),
+// for a language choice when the environment names no locale; empty where
+// the system keeps none apart from the environment (POSIX, the page).
+const char* SYSTEMLANGUAGE(); // NUL-ended
+// The line a program alone on its console window shows before the window
+// closes (Windows), in the reader's language; UTF-8, kept as it is given
+// (a text that lives as long as the program). English unless set.
+void WAITLINE(std::string_view text);
