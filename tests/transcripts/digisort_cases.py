@@ -117,6 +117,12 @@ CASES = [
          dialogue(sorted_list([42], 0, 0))),
     Case("end of input at the closing question asked again", typed("42", "n", "n"),
          dialogue(sorted_list([42], 0, 0), wrong_answers=1)),
+    # A UTF-8 byte order mark, as an editor writes it, is no character at
+    # the very start of the input; anywhere else it makes a token no number.
+    Case("a byte order mark at the start is no character", b"\xef\xbb\xbf" + typed("30 10 20", "n", "y"),
+         dialogue(sorted_list([10, 20, 30], 3, 2))),
+    Case("a byte order mark later stops with 106", typed("42", "y") + b"\xef\xbb\xbf" + typed("30 10 20"),
+         INTRO + cycle(sorted_list([42], 0, 0)) + ASK_NUMBERS + report(106, "ARITHMOS = READINT"), 106),
     Case("last answers without a line end", b"42\nn\nY",
          dialogue(sorted_list([42], 0, 0))),
 ]

@@ -131,6 +131,10 @@ CASES = [arithmetic_case(*row) for row in ARITHMETIC] + [
     # What came before the end still counts, also without a last line end.
     Case("last number without a line end", b"1\n2\n1\n3",
          TITLE + ASKED + CLOSING),
+    # A UTF-8 byte order mark, as an editor writes it, is no character at
+    # the very start of the input; anywhere else it makes a token no number.
+    Case("a byte order mark at the start is no character", b"\xef\xbb\xbf" + typed("1", "2", "1", "3", "+", "x"),
+         dialogue(shown(1, 2, "+", 1, 3, 5, 6))),
     Case("last answer x without a line end", b"1\n2\n1\n3\n*\nx",
          dialogue(shown(1, 2, "*", 1, 3, 1, 6))),
     Case("last symbol without a line end", b"1\n2\n1\n3\n-",

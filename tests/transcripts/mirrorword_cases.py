@@ -161,6 +161,14 @@ CASES = [
     Case("a last sequence without a line end is judged", b"aba\ny\nab",
          dialogue([IS, ISNOT], percent("50.00"), AT_ANSWER)),
     Case("a last answer without a line end counts", b"ab\nn", dialogue([ISNOT], percent(" 0.00"))),
+    # A UTF-8 byte order mark, as an editor writes it, is no character at
+    # the very start of the input; anywhere else it is one.
+    Case("a byte order mark at the start is no character", b"\xef\xbb\xbf" + typed_bytes("ΑΝΝΑ".encode(), b"n"),
+         dialogue([IS], percent("100.00"))),
+    Case("a byte order mark on a later line is a character",
+         typed("aba", "y") + b"\xef\xbb\xbf" + typed("aba", "n"), dialogue([IS, ISNOT], percent("50.00"))),
+    Case("a byte order mark before an answer is a character", b"\xef\xbb\xbf" + typed("aa") + b"\xef\xbb\xbf" + typed("n", "aba", "n"),
+         dialogue([IS, IS], percent("100.00"))),
     Case("a byte 26 ends the sequence and is taken as the answer", b"ab\x1aba\nn\n",
          dialogue([ISNOT, IS], percent("50.00"), AT_ANSWER)),
     Case("a lone byte 26: an empty line, the byte 26 as an answer, then the end",
