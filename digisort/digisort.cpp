@@ -3,7 +3,7 @@
 #include "digisort.h"
 #include <arithmeum/console.h>
 #include <arithmeum/dialogue.h>
-#include <texts.h>
+#include <answers.h>
 
 constexpr int16_t MAX = 20;
 
@@ -62,14 +62,6 @@ static void SORT()
 void DIGISORT()
 {
     STARTUP();
-    // TRANSLATORS: the key that answers no, one character, as the prompts
-    // name it ("y/n"); the Latin n is taken as well.
-    const std::string_view NO = TRC("key", "n");
-    // TRANSLATORS: the key that answers yes, one character, as the prompts
-    // name it ("y/n"); the Latin y is taken as well.
-    const std::string_view YES = TRC("key", "y");
-    // TRANSLATORS: the capital of the key that answers yes.
-    const std::string_view CAPITALYES = TRC("key", "Y");
     LINE(TR("Dose mou thetikous dipsifious akeraious")); IOCHECK();
     // TRANSLATORS: the number 20 stands between these two texts.
     NAMINGMAX(TR("(oxi pano apo "), TR(" sinolika arithmous)")); ENDLINE(OUTPUT); IOCHECK();
@@ -133,24 +125,23 @@ void DIGISORT()
             WRITETEXT(OUTPUT, TR("Arithmos metatheseon:  ")); WRITEINT(OUTPUT, METAT); ENDLINE(OUTPUT); IOCHECK();
         }
         ENDLINE(OUTPUT); IOCHECK();
-        // TRANSLATORS: y and n name the keys: write the language's own,
-        // as its entries of the context "key" give them.
+        // TRANSLATORS: y and n name the keys: write the language's own (context "key").
         PROMPT(TR("Thes na epanalabeis ti diadikasia? (y/n) : ")); IOCHECK();
         APANT = READCHARACTER(INPUT); SKIPLINE(INPUT); IOCHECK();
         if (!CHARFOUND())
             break;
-    } while (!ISKEY(APANT, 'n', NO)); // the small letter alone, as in the original
+    } while (!ISKEY(APANT, 'n', NOKEY())); // the small n alone, as in the original
     do {
         ENDLINE(OUTPUT); IOCHECK();
         PROMPT(TR("Eimai o kaliteros programmatistis? (y/n) : ")); IOCHECK();
         APANT2 = READCHARACTER(INPUT); SKIPLINE(INPUT); IOCHECK();
         if (!CHARFOUND())
             APANT2 = 'y';
-        if (!ISKEY(APANT2, 'y', YES) && !ISKEY(APANT2, 'Y', CAPITALYES)) {
+        if (!ISKEY(APANT2, 'y', YESKEY()) && !ISKEY(APANT2, 'Y', CAPITALYESKEY())) {
             LINE(TR("Mallon ekanes kapoio lathos. Ksanaprospathise.")); IOCHECK();
             LINE(TR("Prepei na sigkentrotheis pio poli.")); IOCHECK();
         }
-    } while (!ISKEY(APANT2, 'y', YES) && !ISKEY(APANT2, 'Y', CAPITALYES));
+    } while (!ISKEY(APANT2, 'y', YESKEY()) && !ISKEY(APANT2, 'Y', CAPITALYESKEY()));
     ENDLINE(OUTPUT); IOCHECK();
     LINE(TR("To ksero. De xreiazotan na mou to peis esi.")); IOCHECK();
     ENDLINE(OUTPUT); IOCHECK();

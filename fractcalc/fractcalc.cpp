@@ -3,7 +3,7 @@
 #include "fractcalc.h"
 #include <arithmeum/console.h>
 #include <arithmeum/dialogue.h>
-#include <texts.h>
+#include <answers.h>
 
 // The numbers as READINT returned them: one outside 16 bits is kept whole,
 // so that the cycle can refuse it instead of working with a cut value.
@@ -95,10 +95,6 @@ static bool COMPUTE()
 void FRACTCALC()
 {
     STARTUP();
-    // TRANSLATORS: the key that leaves the program, one character, as the
-    // exit line names it ("<x>"); the Latin x is taken as well, and the
-    // capital of neither.
-    const std::string_view LEAVE = TRC("key", "x");
     LINE(TR("Arithmitikes prakseis me klasmata")); IOCHECK();
     // TRANSLATORS: as many hyphens as the title above has letters and blanks.
     LINE(TR("---------------------------------")); IOCHECK();
@@ -134,9 +130,8 @@ void FRACTCALC()
             LINE(TR("MH APODEKTA DEDOMENA - H PRAKSH DEN MPOREI NA GINEI")); IOCHECK();
         }
         ENDLINE(OUTPUT); IOCHECK();
-        // TRANSLATORS: <x> and <enter> name the keys: write the language's
-        // own x, as its entry of the context "key" gives it; the next text
-        // continues this line.
+        // TRANSLATORS: <x> and <enter> name the keys: write the language's own
+        // x (context "key"); the next text continues this line.
         WRITETEXT(OUTPUT, TR("Gia eksodo apo to programma patiste <x>")); ENDSTATEMENT(OUTPUT); IOCHECK();
         LINE(TR(" kai meta <enter>.")); IOCHECK();
         // TRANSLATORS: the answer line's first character is read, so an
@@ -145,7 +140,7 @@ void FRACTCALC()
         EXIT = READCHARACTER(INPUT); SKIPLINE(INPUT); IOCHECK();
         if (!CHARFOUND())
             break;
-    } while (!ISKEY(EXIT, 'x', LEAVE));
+    } while (!ISKEY(EXIT, 'x', LEAVEKEY())); // not its capital, as in the original
     ENDLINE(OUTPUT); IOCHECK();
     LINE("Orvane, 11-12-99."); IOCHECK();
     ENDLINE(OUTPUT); IOCHECK();

@@ -5,8 +5,9 @@
 #
 #   cmake -DROOT=source-tree -DPROGRAMS="mirrorword;..." -DVERSION=1.1.0 -DOUTPUT=file -P template.cmake
 cmake_minimum_required(VERSION 3.25)
-# The language choice's own text (the wait line) and the programs'.
-set(sources languages/language.cpp)
+# The language choice's own text (the wait line), the keys and the decimal
+# mark, and the programs' texts.
+set(sources languages/language.cpp languages/answers.h)
 foreach(program IN LISTS PROGRAMS)
   list(APPEND sources ${program}/${program}.cpp)
 endforeach()

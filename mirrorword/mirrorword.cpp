@@ -2,8 +2,7 @@
 // mirrorword's dialogue, as its line in programs.txt describes it.
 #include "mirrorword.h"
 #include <arithmeum/console.h>
-#include <arithmeum/dialogue.h>
-#include <texts.h>
+#include <answers.h>
 
 static uint32_t S[21];       // S[1..L]: the characters of the current sequence
 static int8_t L;             // 0 empty line, 1..20 a sequence, 21 too long
@@ -33,11 +32,6 @@ static void ENDOFDIALOGUE()
 void MIRRORWORD()
 {
     STARTUP();
-    // TRANSLATORS: the key that answers no, one character, as the prompts
-    // name it ("y/n"); the Latin n is taken as well.
-    const std::string_view NO = TRC("key", "n");
-    // TRANSLATORS: the capital of the key that answers no.
-    const std::string_view CAPITALNO = TRC("key", "N");
     PAL = 0;
     MIPAL = 0;
     // TRANSLATORS: the first two lines are one sentence: "This program checks
@@ -89,8 +83,7 @@ void MIRRORWORD()
             }
         }
 
-        // TRANSLATORS: y and n name the keys: write the language's own,
-        // as its entries of the context "key" give them.
+        // TRANSLATORS: y and n name the keys: write the language's own (context "key").
         WRITETEXT(OUTPUT, TR("Alli symboloakolouthia ? (y/n) : ")); ENDSTATEMENT(OUTPUT); IOCHECK();
         APANT = READCHARACTER(INPUT); SKIPLINE(INPUT); IOCHECK();
         // No answer came, the input has ended: that ends the cycles as "n" does.
@@ -98,16 +91,13 @@ void MIRRORWORD()
             ENDOFDIALOGUE();
             break;
         }
-    } while (!ISKEY(APANT, 'n', NO) && !ISKEY(APANT, 'N', CAPITALNO));
+    } while (!ISKEY(APANT, 'n', NOKEY()) && !ISKEY(APANT, 'N', CAPITALNOKEY()));
 
     if (JUDGED() == 0) {
         WRITETEXT(OUTPUT, TR("De dothike symboloakolouthia !")); ENDLINE(OUTPUT); IOCHECK();
     } else {
-        // The percentage of palindromes among the judged sequences.
-        // TRANSLATORS: the decimal mark, in the percentage such as "66.67".
-        const std::string_view MARK = TRC("decimal mark", ".");
-        WRITEFIXEDMARKED(OUTPUT, REALMULTIPLY(REALDIVIDE(INTTOREAL(PAL), INTTOREAL(JUDGED())), INTTOREAL(100)),
-                         5, 2, MARK);
+        // The percentage of palindromes among the judged sequences, with the language's decimal mark.
+        WRITEDECIMAL(OUTPUT, REALMULTIPLY(REALDIVIDE(INTTOREAL(PAL), INTTOREAL(JUDGED())), INTTOREAL(100)), 5, 2);
         // TRANSLATORS: follows the percentage, such as "50.00".
         // xgettext:no-c-format
         WRITETEXT(OUTPUT, TR(" % ton symboloakolouthion pou eisixthisan einai palindromikes ."));

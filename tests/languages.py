@@ -107,7 +107,7 @@ def translated(data, program, language):
     # Tried in order at each place, so a longer text wins over one inside it.
     texts = re.compile(b"|".join(re.escape(original) for original in table))
     data = texts.sub(lambda found: table[found.group(0)], data)
-    mark = dict(messages(program, language, "decimal mark")).get(b".", b".")
+    mark = {original: mark for (_, original), mark in catalog(language, "decimal mark").items()}.get(b".", b".")
     return re.sub(rb"(?<=[0-9])\.(?=[0-9])", lambda _: mark, data)
 
 

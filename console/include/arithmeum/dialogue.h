@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The programs' dialogue helpers: a text as a whole line or as a prompt,
-// the test for a number that never came, an answer's key, a number with
-// the decimal mark of the reader's language, and what the system tells of
-// that language.
+// the test for a number that never came, and what the system tells of the
+// reader's language.
 #pragma once
-#include <cstdint>
 #include <string_view>
 
 #include "console.h"
@@ -27,40 +25,6 @@ inline void PROMPT(std::string_view text)
 inline bool NONUMBER()
 {
     return INPUTENDED() && !TOKENFOUND();
-}
-
-// Is the answer (a character as READCHARACTER gives it) the key `latin`,
-// or the one character whose UTF-8 bytes `named` holds: the key a
-// translation names in its place, which the Latin one stays beside.
-inline bool ISKEY(uint32_t answer, uint8_t latin, std::string_view named)
-{
-    uint32_t packed = 0;
-    for (char byte : named)
-        packed = packed << 8 | static_cast<uint8_t>(byte);
-    return answer == latin || (!named.empty() && named.size() <= 4 && answer == packed);
-}
-
-// WRITEFIXED with `mark` (up to 4 bytes, one character) where the original
-// writes its ".": the same digits in the same field, one character wide.
-inline void WRITEFIXEDMARKED(TEXT& file, REAL r, int16_t width, int16_t decimals, std::string_view mark)
-{
-    uint8_t fixed[52];
-    uint16_t length = FIXEDTEXT(r, decimals, fixed);
-    if (mark.empty() || mark.size() > 4)
-        mark = ".";
-    char text[52 + 3];
-    std::size_t at = 0;
-    for (uint16_t taken = 0; taken < length; ++taken) {
-        if (fixed[taken] != '.') {
-            text[at++] = static_cast<char>(fixed[taken]);
-            continue;
-        }
-        for (char byte : mark)
-            text[at++] = byte;
-        if (width > 0)
-            width = static_cast<int16_t>(width + mark.size() - 1);
-    }
-    WRITETEXT(file, std::string_view(text, at), width);
 }
 
 // The user's display language as the system names it ("el-GR" on Windows),
