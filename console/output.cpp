@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// OUTPUT: buffered writing, the write-out, the field-width rule and the
-// four write operations.
+// OUTPUT: buffered writing, the write-out, the field-width rule, the four
+// write operations, and the end of a statement on OUTPUT and INPUT alike.
 #include <cstring>
 
 #include <arithmeum/console.h>
@@ -144,6 +144,15 @@ void WRITEFIXED(TEXT& file, REAL r, int16_t width, int16_t decimals)
     uint8_t text[52];
     uint16_t length = FIXEDTEXT(r, decimals, text);
     WRITEFIELD(file, text, length, width);
+}
+
+// A terminal is handed what was written, and a break key held meanwhile
+// is taken.
+void ENDSTATEMENT(TEXT& file)
+{
+    if (file.FLUSHOP != nullptr && INOUTRES == 0)
+        KEEPRESULT(file.FLUSHOP(file));
+    TAKEHELDBREAK();
 }
 
 void ENDLINE(TEXT& file)
