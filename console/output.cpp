@@ -80,15 +80,16 @@ static bool READYFOROUTPUT(TEXT& file)
 
 // Copy into the buffer; a full buffer is written out at once. A failed
 // write-out does not stop the copying: later bytes still go in.
-static void PUTBYTES(TEXT& file, const uint8_t* bytes, uint16_t count)
+// A count of any size: a text is never cut, however long.
+static void PUTBYTES(TEXT& file, const uint8_t* bytes, size_t count)
 {
     while (count > 0) {
         uint16_t room = static_cast<uint16_t>(file.CAPACITY - file.NEXTPOS);
-        uint16_t chunk = count < room ? count : room;
+        uint16_t chunk = count < room ? static_cast<uint16_t>(count) : room;
         std::memcpy(file.DATA + file.NEXTPOS, bytes, chunk);
         file.NEXTPOS = static_cast<uint16_t>(file.NEXTPOS + chunk);
         bytes += chunk;
-        count = static_cast<uint16_t>(count - chunk);
+        count -= chunk;
         if (file.NEXTPOS == file.CAPACITY)
             KEEPRESULT(file.TRANSFEROP(file));
     }
@@ -104,19 +105,18 @@ static void PUTBLANKS(TEXT& file, int32_t count)
 
 // Decide readiness, then put `count` bytes of `text` right-aligned in `width`
 // (blanks on the left; a text is never cut).
-static void WRITEFIELD(TEXT& file, const uint8_t* text, uint16_t count, int16_t width)
+static void WRITEFIELD(TEXT& file, const uint8_t* text, size_t count, int16_t width)
 {
     if (!READYFOROUTPUT(file))
         return;
-    if (width > count)
-        PUTBLANKS(file, width - count);
+    if (width > 0 && static_cast<size_t>(width) > count)
+        PUTBLANKS(file, width - static_cast<int32_t>(count));
     PUTBYTES(file, text, count);
 }
 
 void WRITETEXT(TEXT& file, std::string_view s, int16_t width)
 {
-    WRITEFIELD(file, reinterpret_cast<const uint8_t*>(s.data()), static_cast<uint16_t>(s.size()),
-               width);
+    WRITEFIELD(file, reinterpret_cast<const uint8_t*>(s.data()), s.size(), width);
 }
 
 void WRITECHAR(TEXT& file, uint8_t ch, int16_t width)
