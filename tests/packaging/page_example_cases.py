@@ -32,6 +32,8 @@ def cases(source):
         Case("a last line without its line end", b"3\n9", PROMPT * 3 + largest(9)),
         Case("the 32-bit extremes", typed("-2147483647", "2147483647", "$80000000"),
              PROMPT * 4 + largest(2147483647)),
+        Case("a byte 26 ends the input", b"7\n\x1a\n12\n", PROMPT * 2 + largest(7)),
+        Case("a DOS file's closing Ctrl-Z", b"7\r\n12\r\n\x1a", PROMPT * 3 + largest(12)),
         Case("a bad number stops with 106", typed("1", "abc", "2"),
              PROMPT * 2 + report(source, 106, "READINT(INPUT)"), 106),
     ]

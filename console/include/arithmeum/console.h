@@ -43,6 +43,10 @@ void SKIPLINE(TEXT& file);
 bool ATLINEEND(TEXT& file);
 // True once a read request has delivered nothing: the input has ended.
 bool INPUTENDED();
+// True when no read will go further: the input has ended, or the next byte
+// is a 26, which READINT, SKIPLINE and ATLINEEND stop at (only READCHAR
+// takes it). Reads nothing: it looks at the byte the last read stopped at.
+bool ATINPUTEND(TEXT& file);
 // True when the last READINT found a token (an empty one returns 0 too).
 bool TOKENFOUND();
 // True when the last READCHAR took a character from the input: false when
