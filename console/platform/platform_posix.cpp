@@ -93,11 +93,23 @@ static void ONBREAK(int)
     }
 }
 
-// The trap cannot know the statement; the faulting address stands for it.
+// The first and the last byte of the image the layer is linked into, as the
+// linkers name them (GNU ld, gold, lld and mold alike).
+extern "C" const char __ehdr_start[] __attribute__((visibility("hidden")));
+extern "C" const char _end[] __attribute__((visibility("hidden")));
+
+// The trap cannot know the statement; the faulting instruction stands for
+// it, as its offset in the program's image: the same on every run, however
+// the system places the image. Outside the image (in a shared library) the
+// location is FFFF:FFFF.
 static void ONDIVISIONTRAP(int, siginfo_t* info, void*)
 {
     auto address = reinterpret_cast<uintptr_t>(info->si_addr);
-    EVENTS->DIVISIONTRAP({static_cast<uint16_t>(address >> 16), static_cast<uint16_t>(address)});
+    auto start = reinterpret_cast<uintptr_t>(__ehdr_start);
+    uintptr_t offset = address - start;
+    if (address < start || address >= reinterpret_cast<uintptr_t>(_end) || offset > UINT32_MAX)
+        offset = UINT32_MAX;
+    EVENTS->DIVISIONTRAP({static_cast<uint16_t>(offset >> 16), static_cast<uint16_t>(offset)});
 }
 
 static void POSIXARMEVENTS(const PLATFORMEVENTS& events)
