@@ -66,10 +66,31 @@ static int32_t POSIXREAD(uint16_t stream, uint8_t* into, uint16_t max)
     }
 }
 
+// SIGPIPE and SIGXFSZ ignored, once: a vanished reader is a failed write
+// (EPIPE), and so is a file past its size limit (EFBIG), never the end of
+// the program by a signal. Both stay ignored until the process exits.
+static bool WRITESIGNALSIGNORED;
+
+static void IGNOREWRITESIGNALS()
+{
+    if (WRITESIGNALSIGNORED)
+        return;
+    WRITESIGNALSIGNORED = true;
+    struct sigaction action = {};
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &action, nullptr);
+    sigaction(SIGXFSZ, &action, nullptr);
+}
+
 // A write interrupted by the break key is finished first, so no byte that
-// was handed over is lost; the break is taken after it.
+// was handed over is lost; the break is taken after it. Before STARTUP has
+// armed the events only the report of a failure writes: it too fails on a
+// vanished reader, and the program ends with its code.
 static int32_t POSIXWRITE(uint16_t stream, const uint8_t* from, uint16_t count)
 {
+    if (EVENTS == nullptr)
+        IGNOREWRITESIGNALS();
     ssize_t taken;
     do
         taken = write(stream, from, count);
@@ -136,9 +157,7 @@ static void POSIXARMEVENTS(const PLATFORMEVENTS& events)
         sigprocmask(SIG_UNBLOCK, &breakkey, &PREVIOUSMASK);
     }
 
-    action.sa_handler = SIG_IGN; // both stay ignored until the process exits
-    sigaction(SIGPIPE, &action, nullptr);
-    sigaction(SIGXFSZ, &action, nullptr);
+    IGNOREWRITESIGNALS();
 
     action.sa_flags = SA_SIGINFO;
     action.sa_sigaction = ONDIVISIONTRAP;

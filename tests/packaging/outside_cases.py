@@ -2,8 +2,8 @@
 """Programs of one's own on the installed library, as a developer new to it
 writes them from its headers and its page: each case the statements of a
 program's main routine, the bytes it writes, its report and exit status,
-with standard output a pipe and a file (or the one named), and standard
-input the bytes given, or closed."""
+with standard output a pipe and a file (or those named: a dead pipe is one
+whose reader has gone), and standard input the bytes given, or closed."""
 
 import dataclasses
 
@@ -45,7 +45,8 @@ CASES = [
          'STARTUP(); WRITEINT(OUTPUT, READINT(INPUT), 3); ENDLINE(OUTPUT); IOCHECK();\nENDPROGRAM(0);',
          b"12 34\r\n", stdin=b"12 34\n"),
     Case("a failure before STARTUP is reported on standard output",
-         f'{written("early")}\nENDPROGRAM(0);', b"", 105, (105, "IOCHECK()"), stdin=None),
+         f'{written("early")}\nENDPROGRAM(0);', b"", 105, (105, "IOCHECK()"),
+         ("pipe", "file", "dead pipe"), stdin=None),
     Case("REAL results back as integers",
          f'STARTUP(); {HALF}\n'
          'WRITEINT(OUTPUT, REALROUND(REALADD(INTTOREAL(2), HALF))); WRITECHAR(OUTPUT, 32);\n'
