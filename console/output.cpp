@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// OUTPUT: buffered writing, the write-out, the field-width rule, the four
-// write operations, and the end of a statement on OUTPUT and INPUT alike.
+// OUTPUT: buffered writing, the write-out, the field-width rule, the write
+// operations, and the end of a statement on OUTPUT and INPUT alike.
 #include <cstring>
 
 #include <arithmeum/console.h>
@@ -122,6 +122,20 @@ void WRITETEXT(TEXT& file, std::string_view s, int16_t width)
 void WRITECHAR(TEXT& file, uint8_t ch, int16_t width)
 {
     WRITEFIELD(file, &ch, 1, width);
+}
+
+// The bytes as READCHARACTER packs them, the first one highest: below 256
+// the one byte, 0 included; above, every byte from the highest one that is
+// not 0 down.
+void WRITECHARACTER(TEXT& file, uint32_t ch, int16_t width)
+{
+    uint8_t bytes[4];
+    uint16_t count = 0;
+    for (int shift = 24; shift > 0; shift -= 8)
+        if (ch >> shift != 0)
+            bytes[count++] = static_cast<uint8_t>(ch >> shift);
+    bytes[count++] = static_cast<uint8_t>(ch);
+    WRITEFIELD(file, bytes, count, width);
 }
 
 void WRITEINT(TEXT& file, int32_t v, int16_t width)

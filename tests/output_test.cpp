@@ -55,6 +55,11 @@ const FIELDCASE FIELDCASES[] = {
     {"CharWidthOne", [] { WRITECHAR(OUTPUT, 'x', 1); }, "x"},
     {"CharWidthNegative", [] { WRITECHAR(OUTPUT, 'x', -1); }, "x"},
     {"CharWidthThree", [] { WRITECHAR(OUTPUT, 'x', 3); }, "  x"},
+    {"CharacterOneByte", [] { WRITECHARACTER(OUTPUT, 'x', 3); }, "  x"},
+    {"CharacterTwoBytes", [] { WRITECHARACTER(OUTPUT, 0xCE91); }, "\xce\x91"},
+    {"CharacterThreeBytes", [] { WRITECHARACTER(OUTPUT, 0xE282AC); }, "\xe2\x82\xac"},
+    {"CharacterFourBytes", [] { WRITECHARACTER(OUTPUT, 0xF09D849E); }, "\xf0\x9d\x84\x9e"},
+    {"CharacterWidthCountsBytes", [] { WRITECHARACTER(OUTPUT, 0xCE91, 3); }, " \xce\x91"},
     {"IntZero", [] { WRITEINT(OUTPUT, 0, 0); }, "0"},
     {"IntNegativeFilled", [] { WRITEINT(OUTPUT, -5, 4); }, "  -5"},
     {"IntLongerThanWidth", [] { WRITEINT(OUTPUT, 12345, 3); }, "12345"},
@@ -117,6 +122,15 @@ TEST_P(LONGTEXTS, AreWrittenWholeInBlocks)
 }
 
 INSTANTIATE_TEST_SUITE_P(OUTPUT, LONGTEXTS, ::testing::ValuesIn(LONGCASES), CASENAME());
+
+// A zero byte is a byte of the character: the one byte of 0, the low one
+// of 0xC200.
+TEST_F(OUTPUTTEST, CharacterKeepsItsZeroBytes)
+{
+    WRITECHARACTER(OUTPUT, 0);
+    WRITECHARACTER(OUTPUT, 0xC200);
+    EXPECT_EQ(closed(), std::string("\0\xc2\0", 3));
+}
 
 TEST_F(OUTPUTTEST, FileGetsWholeBlocksAndTheRestAtClosing)
 {

@@ -25,6 +25,9 @@ extern LOCATION ERRORADDR; // {0, 0}: none
 // Output (OUTPUT).
 void WRITETEXT(TEXT& file, std::string_view s, int16_t width = 0);
 void WRITECHAR(TEXT& file, uint8_t ch, int16_t width = 0);
+// A character as READCHARACTER gives it: its bytes, the first one highest
+// (0xCE91 writes CE 91). The width counts bytes, as for every write.
+void WRITECHARACTER(TEXT& file, uint32_t ch, int16_t width = 0);
 void WRITEINT(TEXT& file, int32_t v, int16_t width = 0);
 void WRITEFIXED(TEXT& file, REAL r, int16_t width, int16_t decimals);
 void ENDLINE(TEXT& file);
