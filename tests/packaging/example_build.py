@@ -14,7 +14,7 @@ from tests.packaging.doubler_cases import UNIT
 from tests.programs import ROOT
 
 EXAMPLE = os.path.join(ROOT, "examples", "doubler")
-PUBLIC_HEADERS = ["console.h", "dialogue.h", "real.h", "stop.h", "text.h", "where.h"]
+PUBLIC_HEADERS = ["console.h", "dialogue.h", "real.h", "stop.h", "text.h", "version.h", "where.h"]
 WARNINGS = ["-Wall", "-Wextra", "-Werror"]
 
 

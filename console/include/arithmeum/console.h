@@ -16,6 +16,7 @@
 #include "real.h"
 #include "stop.h"
 #include "text.h"
+#include "version.h"
 #include "where.h"
 
 extern int16_t INOUTRES;   // 0, or the code of the first failed operation
