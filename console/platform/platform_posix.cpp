@@ -114,8 +114,8 @@ static void ONBREAK(int)
     }
 }
 
-// The first and the last byte of the image the layer is linked into, as the
-// linkers name them (GNU ld, gold, lld and mold alike).
+// The first byte of the image the layer is linked into, and the end of its
+// data, as GNU ld and lld name them.
 extern "C" const char __ehdr_start[] __attribute__((visibility("hidden")));
 extern "C" const char _end[] __attribute__((visibility("hidden")));
 
