@@ -32,7 +32,7 @@ export class DialogueView {
 
     newLine() {
         this.current = document.createElement("div");
-        this.current.append(this.caret);
+        this.current.append(this.caret); // moved from the line before
         this.element.append(this.current);
         if (this.element.childElementCount > KEPT)
             this.element.firstElementChild.remove();
@@ -45,7 +45,8 @@ export class DialogueView {
     // Text, or bytes as the program writes them (UTF-8, maybe cut mid-letter).
     write(data) {
         const text = typeof data === "string" ? data : this.decoder.decode(data, { stream: true });
-        // The common write, text at the end of the line, costs what it adds.
+        // The common write, text at the end of the line, costs what it adds;
+        // others (line ends, Backspace's echo) go a control at a time.
         if (this.column === this.text.length && !/[\x00-\x1f\x7f]/.test(text)) {
             this.text += text;
             this.column = this.text.length;
@@ -53,14 +54,13 @@ export class DialogueView {
             return;
         }
         let from = 0;
-        for (const [at, control] of [...text.matchAll(/[\x00-\x1f\x7f]/g)].map((m) => [m.index, m[0]])) {
-            this.put(text.slice(from, at));
-            from = at + 1;
+        for (const { index, 0: control } of text.matchAll(/[\x00-\x1f\x7f]/g)) {
+            this.put(text.slice(from, index));
+            from = index + 1;
             if (control === "\r") {
                 this.column = 0;
             } else if (control === "\n") {
                 this.show(this.text.trimEnd(), true);
-                this.caret.remove();
                 this.newLine();
             } else if (control === "\b") {
                 this.column = Math.max(0, this.column - 1);
