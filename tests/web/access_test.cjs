@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The page for people who do not see the terminal or do not use a mouse
-// (see harness.cjs): an audit with axe-core against WCAG 2.1 A and AA, the
-// dialogue in the accessibility tree and its live region, the keyboard's
-// way out of the terminal, and copying with Ctrl-C.
+// (see harness.cjs): an audit with axe-core against WCAG 2.1 A and AA in
+// the light and the dark scheme, the dialogue in the accessibility tree,
+// what its live region is given, the keyboard's way out of the terminal,
+// and copying with Ctrl-C.
 // Usage: node access_test.cjs PAGE-FOLDER   (SCREENSHOTS=folder keeps one, in the dark scheme)
 const { test } = require("node:test");
 const assert = require("node:assert/strict");

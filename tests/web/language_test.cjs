@@ -2,7 +2,8 @@
 // The page's choice of language (see harness.cjs): the choice changes the
 // next run's texts and is kept across visits; a link with ?lang= opens its
 // program in that language and makes it the choice; the address and the
-// program links carry it. (Every program's reference dialogue in each
+// program links carry it; a run's text is marked with its own language;
+// no other value is taken or kept. (Every program's reference dialogue in each
 // language is played through a ?lang= link by page_test.cjs.)
 // Usage: node language_test.cjs PAGE-FOLDER
 const { test } = require("node:test");

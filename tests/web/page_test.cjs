@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The page in a real browser (see harness.cjs): each dialogue is typed key
 // by key, and the page's own tests: its list of programs, its text in the
-// DOM, its layout on a large screen, a rapid switch of programs, and the
-// budgets: bytes loaded, time to the first prompt, time from each answer
-// to the next prompt, and the heap over a long dialogue.
+// DOM, its layout on a large screen, a rapid switch of programs, the
+// heading and end line across runs, pastes (escape sequences in them, and
+// one of 100,000 characters), and the budgets: bytes loaded, time to the
+// first prompt, time from each answer to the next prompt, and the heap
+// over a long dialogue.
 // Usage: node page_test.cjs PAGE-FOLDER PROGRAM   (that program's dialogues)
 //        node page_test.cjs PAGE-FOLDER page      (the page's own tests;
 //                                                  SCREENSHOTS=folder keeps them)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The page on a touch screen (see harness.cjs): the on-screen keys, the
-// dialogue's lines wrapped between words with oddsquare's squares whole,
-// and the prompt kept above the on-screen keyboard.
+// dialogue's lines wrapped between words with oddsquare's squares whole
+// and its blank lines a line high, the prompt kept above the on-screen
+// keyboard, the caret in forced colours, and WCAG's text spacing at 320 px.
 // Usage: node phone_test.cjs PAGE-FOLDER   (SCREENSHOTS=folder keeps three)
 const { test } = require("node:test");
 const assert = require("node:assert/strict");
