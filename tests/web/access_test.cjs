@@ -28,17 +28,17 @@ async function violations(page) {
 }
 
 // In the light scheme and in the dark one, each checked to be the one
-// shown (the page's background light or dark).
+// shown (the page's text dark or light).
 test("axe-core finds no WCAG 2.1 A or AA violation: start page, each program mid-dialogue and at its end, light and dark", async () => {
-    const background = (page) => page.evaluate(() => {
-        const [r, g, b] = getComputedStyle(document.body).backgroundColor.match(/\d+/g).map(Number);
-        return (r + g + b) / 3 > 128 ? "light" : "dark";
+    const scheme = (page) => page.evaluate(() => {
+        const [r, g, b] = getComputedStyle(document.body).color.match(/\d+/g).map(Number);
+        return (r + g + b) / 3 < 128 ? "light" : "dark";
     });
     for (const colorScheme of ["light", "dark"]) {
         for (const device of [{ viewport: { width: 1280, height: 800 } }, { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true }]) {
             const page = await openPage("", { ...device, colorScheme });
             const where = `the start page at ${device.viewport.width} px, ${colorScheme}`;
-            assert.equal(await background(page), colorScheme, where);
+            assert.equal(await scheme(page), colorScheme, where);
             assert.deepEqual(await violations(page), [], where);
             await page.context().close();
         }
