@@ -72,8 +72,13 @@ static int32_t WITHOUTMARK(const PLATFORM& platform, uint16_t stream, uint8_t* i
 {
     while (got > 0 && got < 3 && MARKBEGUN(into, got) == got) {
         int32_t more = RAWREQUEST(platform, stream, into + got, static_cast<uint16_t>(max - got));
-        if (more < 0)
-            return more; // a failure ends the input: nothing is read after it
+        if (more < 0) {
+            // The failure first; the bytes that came wait for a read after it.
+            for (int32_t at = 0; at < got; ++at)
+                LINES.HELD[at] = into[at];
+            LINES.HELDCOUNT = static_cast<uint16_t>(got);
+            return more;
+        }
         if (more == 0)
             return got; // the end: the bytes that came are the input
         got += more;
