@@ -61,13 +61,12 @@ uint8_t CHOOSELANGUAGE(const char* lc_all, const char* lc_messages, const char* 
                        std::span<const std::string_view> catalogs)
 {
     const char* locale = SET(lc_all) ? lc_all : SET(lc_messages) ? lc_messages : SET(lang) ? lang : display;
-    if (!SET(locale))
+    if (!SET(locale) || CLOCALE(locale))
         return ORIGINAL; // and LANGUAGE is not looked at
-    if (CLOCALE(locale))
-        return ORIGINAL; // and LANGUAGE is not looked at
-    uint8_t named = NAMED(locale, catalogs);
-    if (!SET(language))
+    if (!SET(language)) {
+        uint8_t named = NAMED(locale, catalogs);
         return named == UNNAMED ? ORIGINAL : named;
+    }
     // The colon list in order: the first language with a catalog; a C
     // locale or el@latin in the list stands for the original texts.
     std::string_view list = language;
@@ -86,8 +85,8 @@ uint8_t CHOOSELANGUAGE(const char* lc_all, const char* lc_messages, const char* 
 uint8_t CHOSENLANGUAGE = UNCHOSEN;
 
 // Chosen once, at the first text shown; getenv reads the environment the
-// process started with, and asks the system for nothing. The display
-// language is asked for only when no locale is set.
+// process started with. Only where it sets no locale is the system asked
+// for the display language (on Windows one call; elsewhere nothing is).
 uint8_t CHOOSEFROMENVIRONMENT()
 {
     std::string_view codes[LANGUAGECOUNT];
