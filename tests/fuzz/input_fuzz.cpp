@@ -58,7 +58,8 @@ size_t CONSUMED()
 // them (then the bytes that came were the input).
 void RECORD(const uint8_t* bytes, size_t count, bool endorfailure)
 {
-    std::memcpy(RAW + RAWCOUNT, bytes, count);
+    if (count > 0)
+        std::memcpy(RAW + RAWCOUNT, bytes, count);
     RAWCOUNT += count;
     if (MARKSKIP < 0 && RAWCOUNT >= 3)
         MARKSKIP = RAW[0] == 0xEF && RAW[1] == 0xBB && RAW[2] == 0xBF ? 3 : 0;
