@@ -37,17 +37,20 @@ struct SCRIPT {
     int32_t FAILCODE = 0;
     bool FAILONWARD = false;
     int REQUESTLIMIT = 0; // past this many requests the run is cut short (0: none)
+    bool EACHWRITE = true; // each write request's bytes kept apart in WRITES (false: only
+                           // in ALLWRITTEN, for runs that look at nothing else, and faster)
 };
 
 struct RECORD {
     std::vector<std::string> WRITES; // every write request, as handed over
+    std::string ALL;                 // the bytes taken, in order
     int READS = 0;                   // read requests made
     std::string REQUESTS;            // 'R' or 'W' for every request, in order
     int TERMINALQUESTIONS = 0;
     bool ARMED = false;
     int ARMINGS = 0;                 // times the events were taken over
     int RESTORES = 0;                // and given back
-    std::string ALLWRITTEN() const;  // the bytes taken, in order
+    const std::string& ALLWRITTEN() const { return ALL; }
 };
 
 // Put the scripted platform in place for one run; the destructor puts the
@@ -59,12 +62,16 @@ public:
     SCRIPTEDPLATFORM(const SCRIPTEDPLATFORM&) = delete;
     SCRIPTEDPLATFORM& operator=(const SCRIPTEDPLATFORM&) = delete;
     const RECORD& record() const;
+    // A whole program routine run on it: its exit status; -1: the routine
+    // returned without ending the program; -2: cut short at the script's
+    // REQUESTLIMIT.
+    int run(void (*routine)());
 };
 
-// Run a whole program routine on the scripted platform: its status and record.
+// Run a whole program routine on the scripted platform: its status (as
+// SCRIPTEDPLATFORM::run gives it) and record.
 struct RUN {
-    int STATUS; // -1: the routine returned without ending the program;
-                // -2: cut short at the script's REQUESTLIMIT
+    int STATUS;
     RECORD RECORDED;
 };
 RUN RUNSCRIPTED(void (*routine)(), SCRIPT script);
