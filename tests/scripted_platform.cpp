@@ -59,7 +59,7 @@ int32_t SCRIPTEDWRITE(uint16_t, const uint8_t* from, uint16_t count)
         result = CURRENTSCRIPT.WRITERESULTS[NEXTWRITE++];
     if (PLANNEDFAILURE(CURRENTSCRIPT.FAILWRITE, WRITESMADE + 1))
         result = -CURRENTSCRIPT.FAILCODE;
-    int32_t taken = result == 0 ? count : result;
+    int32_t taken = result == 0 ? count : result == TAKESNOTHING ? 0 : result;
     if (CURRENTSCRIPT.WRITELIMIT > 0 && taken > CURRENTSCRIPT.WRITELIMIT)
         taken = CURRENTSCRIPT.WRITELIMIT;
     size_t bytes = taken > 0 ? static_cast<size_t>(taken) : 0;

@@ -20,12 +20,16 @@ struct DELIVERY {
     bool BREAK = false;  // the break key arrives while this request waits
 };
 
+// A forced write result: the request takes no byte (0 there takes all).
+constexpr int32_t TAKESNOTHING = INT32_MIN;
+
 struct SCRIPT {
     std::vector<DELIVERY> DELIVERIES;  // answers to read requests, in order;
                                        // past the end, every request delivers nothing
     bool TERMINAL = false;             // the answer to the terminal question
     std::vector<int32_t> WRITERESULTS; // forced results of write requests, in
-                                       // order (0 = take all); past the end, take all
+                                       // order (0 = take all, TAKESNOTHING); past the
+                                       // end, take all
     int32_t WRITELIMIT = 0;            // no write request takes more bytes than this (0: no limit)
     int BREAKATWRITE = 0;              // the break key arrives during this write request,
                                        // counted from 1, after it has taken its bytes (0: never)
