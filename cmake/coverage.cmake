@@ -42,8 +42,10 @@ endfunction()
 
 function(coverage_report_target)
   target_sources(console PRIVATE ${PROJECT_SOURCE_DIR}/cmake/coverage-counts.cpp)
-  find_program(LLVM_PROFDATA NAMES llvm-profdata-${CMAKE_CXX_COMPILER_VERSION_MAJOR} llvm-profdata REQUIRED)
-  find_program(LLVM_COV NAMES llvm-cov-${CMAKE_CXX_COMPILER_VERSION_MAJOR} llvm-cov REQUIRED)
+  # The tools of the compiler's own version: the counts' format is its.
+  string(REGEX MATCH "^[0-9]+" major ${CMAKE_CXX_COMPILER_VERSION})
+  find_program(LLVM_PROFDATA NAMES llvm-profdata-${major} llvm-profdata REQUIRED)
+  find_program(LLVM_COV NAMES llvm-cov-${major} llvm-cov REQUIRED)
   coverage_executables(${PROJECT_SOURCE_DIR} executables)
   set(objects)
   foreach(target ${executables})
