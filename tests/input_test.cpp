@@ -291,6 +291,7 @@ TEST_F(INPUTTEST, OpeningReadsNothingAndClosingDropsTheBuffer)
 TEST_F(INPUTTEST, NoMoreNumbersAtAByte26)
 {
     start({{"7 \x1A"}});
+    EXPECT_FALSE(NOMORENUMBERS()); // nothing read yet
     EXPECT_EQ(READINT(INPUT), 7);
     EXPECT_FALSE(NOMORENUMBERS());
     READINT(INPUT);
