@@ -173,3 +173,13 @@ set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
 set(CPACK_SOURCE_INSTALLED_DIRECTORIES "")
 include(CPack)
+
+# `cmake --build <build> --target release`: the source release, the Debian
+# packages, the Windows ZIP and the page, built from the commit checked out,
+# with their SHA256SUMS, in <build>/release (release.cmake).
+if(NOT CMAKE_CROSSCOMPILING)
+  add_custom_target(release
+    COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DSOURCE=${PROJECT_SOURCE_DIR}
+            -DNAME=${CPACK_SOURCE_PACKAGE_FILE_NAME} -P ${CMAKE_CURRENT_LIST_DIR}/release.cmake
+    USES_TERMINAL VERBATIM)
+endif()
