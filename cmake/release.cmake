@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: MIT
 # A release in one folder, run by the target `release`:
-#   cmake -DBUILD=<build> -DSOURCE=<checkout> -DNAME=arithmeum-<version> -P release.cmake
+#   cmake -DBUILD=<build> -DSOURCE=<checkout> -DVERSION=<version> -P release.cmake
 # The source release of the commit (package_source) first; then, built from
 # that tarball unpacked (so from the commit and nothing else), the Debian
 # packages, the Windows ZIP and the page as a tarball; then SHA256SUMS. All
 # go to <build>/release; the work folder <build>/release-work is made anew.
 # Every archive takes its times from the commit, so the same commit gives
 # the same files wherever it is built.
+set(NAME arithmeum-${VERSION})
 set(out ${BUILD}/release)
 set(work ${BUILD}/release-work)
 file(REMOVE_RECURSE ${out} ${work})
@@ -45,6 +46,7 @@ run(${CMAKE_CPACK_COMMAND} --config build/windows/CPackConfig.cmake -B ${out})
 file(WRITE ${work}/page.cmake "
 set(CPACK_GENERATOR TGZ)
 set(CPACK_PACKAGE_NAME arithmeum)
+set(CPACK_PACKAGE_VERSION ${VERSION})
 set(CPACK_PACKAGE_FILE_NAME ${NAME}-page)
 set(CPACK_INSTALLED_DIRECTORIES \"${tree}/build/web/page;.\")
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
