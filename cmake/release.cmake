@@ -47,6 +47,7 @@ file(WRITE ${work}/page.cmake "
 set(CPACK_GENERATOR TGZ)
 set(CPACK_PACKAGE_NAME arithmeum)
 set(CPACK_PACKAGE_VERSION ${VERSION})
+set(CPACK_PACKAGE_DESCRIPTION \"The Arithmeum programs on one static page\")
 set(CPACK_PACKAGE_FILE_NAME ${NAME}-page)
 set(CPACK_INSTALLED_DIRECTORIES \"${tree}/build/web/page;.\")
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
