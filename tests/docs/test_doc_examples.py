@@ -19,6 +19,12 @@ Assignments before it ("LANG=en_GB.UTF-8 build/fractcalc/fractcalc") are
 its environment's locale; every session runs with no locale variable but
 those, so that the original texts are what a session without them shows.
 
+A Markdown document's indented command that runs a program by its build
+path, with or without assignments and a comment ("    LANG=el_GR.UTF-8
+build/fractcalc/fractcalc  # Greek script"), runs with its input at its
+end and must come to its end with status 0, and the README's version is
+the project's.
+
 Every line of the session counts, blank lines at the end too, and so does
 the status (0 when no "echo $?" follows). A run-time error report anywhere
 in the document must be the one a session of it shows, and a sentence that
@@ -35,7 +41,7 @@ import time
 import unittest
 
 from tests import report_line
-from tests.programs import PROGRAMS
+from tests.programs import PROGRAMS, ROOT
 from tests.terminal.pty_harness import Terminal
 from tests.under_test import build_dir, each, program_binaries
 
@@ -266,6 +272,41 @@ def unit_failures(path, text):
     return failures
 
 
+def command_failures(path, text, binaries):
+    """The document's indented commands that run a program of the build."""
+    failures = []
+    for number, line in enumerate(text.split("\n"), 1):
+        bare = re.fullmatch(r"    (?:[A-Z_]+=\S* +)+(\w+) *(?:#.*)?", line)
+        if bare and bare.group(1) in PROGRAMS:
+            failures.append(f"{path}:{number}: {bare.group(1)} runs by its name only once installed: "
+                            f"write build/{bare.group(1)}/{bare.group(1)}")
+        command = re.fullmatch(r"    ((?:[A-Z_]+=\S* +)*build/(\w+)/\2) *(?:#.*)?", line)
+        if not command:
+            continue
+        _, program, env = session_command(command.group(1))
+        if not binaries.get(program):
+            failures.append(f"{path}:{number}: no program {program!r} to run")
+            continue
+        done = subprocess.run([binaries[program]], stdin=subprocess.DEVNULL, capture_output=True,
+                              env=env, timeout=10)
+        print(f"{'ok  ' if done.returncode == 0 else 'FAIL'} {path}:{number}: {line.strip()}")
+        if done.returncode != 0 or not done.stdout:
+            failures.append(f"{path}:{number}: {command.group(1)!r} ends with status {done.returncode}")
+    return failures
+
+
+def version_failures(path, text):
+    """The version a README names at its top is the project's."""
+    if os.path.basename(path) != "README.md":
+        return []
+    with open(os.path.join(ROOT, "CMakeLists.txt"), encoding="utf-8") as f:
+        project = re.search(r"^project\(\S+ VERSION (\S+)", f.read(), re.M).group(1)
+    named = re.search(r"^Version (\S+) ", text, re.M)
+    if not named or named.group(1) != project:
+        return [f"{path}: the version it names is {named and named.group(1)!r}, the project's is {project}"]
+    return []
+
+
 class DocumentExamples(unittest.TestCase):
     def test_sessions_and_locations(self):
         binaries = program_binaries()
@@ -280,6 +321,8 @@ class DocumentExamples(unittest.TestCase):
                     failures += found
                 failures += location_failures(path, text, sessions)
                 failures += unit_failures(path, text)
+                if not manual:
+                    failures += command_failures(path, text, binaries) + version_failures(path, text)
                 self.assertFalse(failures, "\n".join(failures))
 
 

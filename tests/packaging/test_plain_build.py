@@ -6,7 +6,8 @@ turned on, takes the compilers from CC and CXX (here ARITHMEUM_CC and
 ARITHMEUM_CXX) and the flags from CPPFLAGS, CXXFLAGS and LDFLAGS, does not
 turn warnings into errors, and builds programs that run, linked statically
 as position-independent executables. It runs with no gzip on PATH (a
-machine may have none), and installs the manual pages uncompressed then.
+machine may have none), and installs the manual pages uncompressed then;
+the README's uninstall command removes every file installed.
 Asked for the tests with GoogleTest and Python hidden, the configure says
 that they were left out."""
 
@@ -57,9 +58,18 @@ class PlainBuild(unittest.TestCase):
         cls.binary = os.path.join(cls.build, "cubesum", "cubesum")
         cls.installed = os.path.join(work, "installed")
         cls.run_step(["cmake", "--install", cls.build, "--prefix", cls.installed])
+        cls.pages = cls.files_under(os.path.join(cls.installed, "share", "man"))
+        # The README's way to uninstall.
+        cls.run_step(["sh", "-c", "xargs -d '\\n' rm -f < \"$0\"", os.path.join(cls.build, "install_manifest.txt")])
+        cls.left = cls.files_under(cls.installed)
         cls.without_tools = cls.run_step(["cmake", "-S", ROOT, "-B", os.path.join(work, "tests-asked"),
                                           "-DARITHMEUM_TESTS=ON", "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON",
                                           "-DCMAKE_DISABLE_FIND_PACKAGE_Python3=ON"])
+
+    @staticmethod
+    def files_under(top):
+        return sorted(os.path.relpath(os.path.join(folder, name), top)
+                      for folder, _, names in os.walk(top) for name in names)
 
     @classmethod
     def run_step(cls, command):
@@ -77,13 +87,12 @@ class PlainBuild(unittest.TestCase):
         self.assertEqual(executables, sorted(f"{p}/{p}" for p in PROGRAMS))
 
     def test_pages_installed_plain_without_gzip(self):
-        man = os.path.join(self.installed, "share", "man")
-        pages = sorted(os.path.relpath(os.path.join(folder, name), man)
-                       for folder, _, names in os.walk(man) for name in names)
-        self.assertLessEqual({"man7/arithmeum-console.7", *(f"man1/{p}.1" for p in PROGRAMS)}, set(pages))
-        self.assertFalse([page for page in pages if page.endswith(".gz")], "compressed without gzip")
-        with open(os.path.join(man, "man1", "cubesum.1"), encoding="utf-8") as f:
-            self.assertTrue(f.read().startswith(".TH CUBESUM 1"))
+        self.assertLessEqual({"man7/arithmeum-console.7", *(f"man1/{p}.1" for p in PROGRAMS)}, set(self.pages))
+        self.assertFalse([page for page in self.pages if page.endswith(".gz")], "compressed without gzip")
+
+    def test_uninstall_leaves_no_file(self):
+        self.assertTrue(self.pages)
+        self.assertEqual(self.left, [], "left behind by the README's uninstall command")
 
     def test_says_the_tests_were_left_out(self):
         self.assertRegex(self.without_tools, r"Tests left out: .*tests/check\.sh")
