@@ -65,11 +65,12 @@ class ZipPackage(unittest.TestCase):
                          "copy them from the ZIP's README.txt")
         console = self.archive.read("doc/arithmeum-console.txt").decode("ascii").replace("\r\n", "\n")
         statuses = console[console.index("\nEXIT STATUS\n"):console.index("\nLANGUAGES\n")]
-        self.assertIn("Windows error number", statuses)
+        self.assertIn("Windows error number", " ".join(statuses.split()))
         self.assertNotIn("ENXIO", statuses)
 
     def test_pages_speak_windows(self):
         unix = {"a Unix prompt": r"(?m)^\s*\$ ", "echo $?": r"echo \$\?", "Ctrl-D": r"Ctrl-D",
+                "a Unix error number": r"\b(28|32) when",
                 "a section number": r"\b[a-z-]+\([0-9]\)", "the library's page": r"arithmeum-console\(3\)",
                 "/dev/": r"/dev/"}
         for page in PAGES:
@@ -104,7 +105,7 @@ class ZipPackage(unittest.TestCase):
                 # Plain text: no roff request, escape or overstrike left.
                 self.assertNotRegex(text, r"(^|\n)\.[A-Z]{2}|\\f|\x08")
                 for heading in ("NAME", "DESCRIPTION", "EXIT STATUS", "EXAMPLES"):
-                    self.assertIn(f"\r\n{heading}\r\n", text)
+                    self.assertIn(f"\r\n{heading}\r\n", "\r\n" + text)
 
     def test_programs_import_only_system_dlls_and_run_as_built(self):
         self.archive.extractall(self.folder.name)
