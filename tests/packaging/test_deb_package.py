@@ -231,7 +231,7 @@ class DebianPackage(unittest.TestCase):
         if "interactive" in intro.lower():
             failures.append(f"calls every program interactive, though {quiet} ask nothing: {intro!r}")
         failures += [f"does not say that {name} asks nothing: {intro!r}"
-                     for name in quiet if f"all but {name}" not in intro and f"and {name} ask" not in intro]
+                     for name in quiet if f"All but {name}" not in intro and f"and {name} ask" not in intro]
         self.assertFalse(failures, "\n".join(failures))
         self.assertEqual(described, expected)
 
