@@ -29,10 +29,16 @@ foreach(executable ${executables})
   endif()
 endforeach()
 
+# With no source under the folders named (their paths mapped away), llvm-cov
+# would report every file instead, the tests' too: that is refused.
 function(report)
   execute_process(COMMAND ${COV} report -instr-profile=${MERGED} ${objects} -show-region-summary
                           -show-branch-summary ${ARGN}
-                  WORKING_DIRECTORY ${SOURCE} COMMAND_ERROR_IS_FATAL ANY)
+                  WORKING_DIRECTORY ${SOURCE} OUTPUT_VARIABLE table COMMAND_ERROR_IS_FATAL ANY)
+  if(table MATCHES "(^|\n|/)tests/")
+    message(FATAL_ERROR "The report of ${ARGN} names the tests' files: are the sources' paths mapped away?")
+  endif()
+  message("${table}")
 endfunction()
 report(console languages)
 report(${PROGRAMS})
