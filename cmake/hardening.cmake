@@ -41,23 +41,32 @@ endif()
 # Static (the default): the fastest start-up, nothing to load; position
 # independent too when hardened. Dynamic (the Debian package): against the
 # C library only, whose security updates then reach the programs; the C++
-# runtime the programs use is linked in. Elsewhere (the web) the platform's
-# own linking.
+# runtime the programs use is linked in, unless ARITHMEUM_SHARED_CXX_RUNTIME
+# asks for the distribution's shared one. Elsewhere (the web) the
+# platform's own linking.
 function(arithmeum_link_program target)
   if(ARITHMEUM_STATIC AND ARITHMEUM_HARDENED)
     set_target_properties(${target} PROPERTIES ARITHMEUM_STATIC_PIE ON)
     target_link_options(${target} PRIVATE -static-pie)
   elseif(ARITHMEUM_STATIC)
     target_link_options(${target} PRIVATE -static)
-  elseif(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+  elseif(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" AND NOT ARITHMEUM_SHARED_CXX_RUNTIME)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
 endfunction()
 
-# The build folder's path stays out of the objects (the debugging data
-# would name it), so that builds in two folders give the same binaries; with
-# link-time optimisation the link writes debugging data of its own too.
-add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+# The source and build folders' paths stay out of the objects (the
+# debugging data would name them), so that builds in two folders, of one
+# commit in two places, give the same binaries; with link-time optimisation
+# the link writes debugging data of its own too. The build folder's map
+# comes last, as the last map that matches is the one applied and the build
+# folder may lie inside the source folder.
+# The coverage build keeps them: its report finds the sources by them.
+set(prefix_maps -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+if(ARITHMEUM_COVERAGE)
+  set(prefix_maps)
+endif()
+add_compile_options(${prefix_maps})
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  add_link_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+  add_link_options(${prefix_maps})
 endif()
