@@ -14,7 +14,7 @@ from tests.programs import ROOT
 PROJECT = """cmake_minimum_required(VERSION 3.25)
 project(reader NONE)
 set(ARITHMEUM_REGISTRY ${CMAKE_CURRENT_SOURCE_DIR}/programs.txt)
-include(%s/cmake/programs.cmake)
+include("%s/cmake/programs.cmake")
 foreach(list PROGRAMS READING_PROGRAMS NUMBER_PROGRAMS)
   message(STATUS "${list}=${ARITHMEUM_${list}}")
 endforeach()
@@ -50,7 +50,7 @@ def configure(registry):
     and its error text with the line breaks taken out."""
     with tempfile.TemporaryDirectory() as work:
         with open(os.path.join(work, "CMakeLists.txt"), "w", encoding="utf-8") as f:
-            f.write(PROJECT % ROOT)
+            f.write(PROJECT % ROOT)  # quoted there: the path may hold blanks
         with open(os.path.join(work, "programs.txt"), "w", encoding="utf-8") as f:
             f.write(registry)
         done = subprocess.run(["cmake", "-S", work, "-B", os.path.join(work, "build")],
