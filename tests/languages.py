@@ -10,7 +10,6 @@ import re
 from tests.programs import ROOT
 
 PO = os.path.join(ROOT, "po")
-REFERENCE = os.path.join(ROOT, "tests", "transcripts", "reference")
 VARIABLES = ("LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE")
 
 # How a reader asks for each language, by a different variable each.
@@ -87,8 +86,8 @@ def translated(data, program, language):
 
 def reference_output(program, language):
     """The reference dialogue's expected bytes in the language, as written
-    out in tests/transcripts/reference/PROGRAM.LANGUAGE.out."""
-    with open(os.path.join(REFERENCE, f"{program.name}.{language}.out"), "rb") as f:
+    out in the program's folder, PROGRAM/reference/LANGUAGE.out."""
+    with open(program.folder("reference", f"{language}.out"), "rb") as f:
         return f.read()
 
 

@@ -111,15 +111,16 @@ def paragraphs(text):
 
 class Registry(unittest.TestCase):
     def test_each_program_has_its_files_and_its_test_facts(self):
-        failures = [f"tests/programs.py: no class for {name}" for name in REGISTRY if name not in PROGRAMS]
-        failures += [f"tests/programs.py: {name}, which programs.txt does not declare"
-                     for name in PROGRAMS if name not in REGISTRY]
-        for name in REGISTRY:
-            for relative in (f"{name}/{name}.cpp", f"{name}/main.cpp", f"man/{name}.1",
-                             f"tests/transcripts/{name}_cases.py",
-                             *(f"tests/transcripts/reference/{name}.{language}.out" for language in SPOKEN)):
-                if not os.path.exists(os.path.join(ROOT, relative)):
-                    failures.append(f"{relative} is missing")
+        # What the configure asks of a program's folder (cmake/programs.cmake),
+        # checked here too for the tests run by hand.
+        failures = [f"{name}/facts.py: no Program class for {name}" for name in REGISTRY if name not in PROGRAMS]
+        for name, declared in REGISTRY.items():
+            wanted = [f"{name}/{name}.cpp", f"man/{name}.1", f"{name}/facts.py", f"{name}/cases.py",
+                      *(f"{name}/reference/{language}.out" for language in SPOKEN)]
+            if declared.reads != "nothing":
+                wanted.append(f"{name}/corpus")
+            failures += [f"{relative} is missing" for relative in wanted
+                         if not os.path.exists(os.path.join(ROOT, relative))]
         self.assertFalse(failures, "\n".join(failures))
 
     def test_descriptions(self):

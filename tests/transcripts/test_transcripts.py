@@ -3,7 +3,7 @@
 outputs judged by their properties rather than byte for byte): the original
 texts wherever no language is asked for, and the same cases in each
 language the programs speak; the reference dialogue in each language is
-written out in reference/PROGRAM.LANGUAGE.out."""
+written out in PROGRAM/reference/LANGUAGE.out."""
 
 import unittest
 
