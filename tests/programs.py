@@ -240,6 +240,16 @@ class Program:
         raise NotImplementedError(f"{cls.name} reads nothing to stream")
 
 
+def lists_tool():
+    """tools/lists.py, the lists target's writer of the lists in the documents."""
+    key = "arithmeum_lists"
+    if key not in sys.modules:
+        spec = importlib.util.spec_from_file_location(key, os.path.join(ROOT, "tools", "lists.py"))
+        sys.modules[key] = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(sys.modules[key])
+    return sys.modules[key]
+
+
 def folder_module(name, module):
     """The module `module` of program `name`'s folder (facts, cases), loaded
     once from <name>/<module>.py: a program's folder is no Python package."""

@@ -1,16 +1,18 @@
 # SPDX-License-Identifier: MIT
 """Every place that lists the programs in prose agrees with the registry,
-programs.txt: a row for each program, none for a program it does not
-declare, each with the program's own description or unit; every list of the
-programs names them all; every count of them is theirs. A place left stale
-when a program comes or goes fails here with what to write."""
+programs.txt: the lists the lists target writes between marker lines are
+as it writes them (else: run the lists target); a row for each program,
+none for a program it does not declare, each with the program's own
+description or unit; every list of the programs names them all; every
+count of them is theirs. A place left stale when a program comes or goes
+fails here with what to write."""
 
 import os
 import re
 import unittest
 
 from tests.languages import SPOKEN
-from tests.programs import PROGRAMS, REGISTRY, ROOT, listed_descriptions
+from tests.programs import PROGRAMS, REGISTRY, ROOT, listed_descriptions, lists_tool
 
 # The number words of each language the prose is written in, from zero,
 # and its word for programs.
@@ -110,6 +112,11 @@ def paragraphs(text):
 
 
 class Registry(unittest.TestCase):
+    def test_the_lists_are_current(self):
+        # Every list between marker lines as the lists target writes it.
+        stale = lists_tool().stale(ROOT)
+        self.assertFalse(stale, "\n".join(stale))
+
     def test_each_program_has_its_files_and_its_test_facts(self):
         # What the configure asks of a program's folder (cmake/programs.cmake),
         # checked here too for the tests run by hand.
