@@ -53,9 +53,19 @@ function(arithmeum_check_program name)
   if(ARITHMEUM_TESTS)
     list(APPEND wanted "${name}/facts.py|what the tests know of it"
                        "${name}/cases.py|its table of transcripts")
+    # A language's reference output is its reader's check: until one is
+    # written, the test holds the program to the catalog's texts put into
+    # its original output, as the transcript tables are held.
+    set(unread "")
     foreach(language ${ARITHMEUM_LANGUAGES})
-      list(APPEND wanted "${name}/reference/${language}.out|its reference dialogue's output in ${language}")
+      if(NOT EXISTS "${PROJECT_SOURCE_DIR}/${name}/reference/${language}.out")
+        string(APPEND unread "\n  ${name}/reference/${language}.out")
+      endif()
     endforeach()
+    if(unread)
+      message(WARNING "${name} has no reference output, read through by a reader of the language, "
+        "in each language; write the bytes its reference dialogue writes there to:${unread}")
+    endif()
     if(name IN_LIST ARITHMEUM_READING_PROGRAMS)
       list(APPEND wanted "${name}/corpus|the fuzz corpus its dialogue starts from")
     endif()

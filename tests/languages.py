@@ -98,9 +98,13 @@ def translated(data, program, language):
 
 def reference_output(program, language):
     """The reference dialogue's expected bytes in the language, as written
-    out in the program's folder, PROGRAM/reference/LANGUAGE.out."""
-    with open(program.folder("reference", f"{language}.out"), "rb") as f:
-        return f.read()
+    out in the program's folder, PROGRAM/reference/LANGUAGE.out; None when
+    no reader has written them yet."""
+    try:
+        with open(program.folder("reference", f"{language}.out"), "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
 
 
 def case_in(case, program, language):

@@ -11,7 +11,6 @@ import os
 import re
 import unittest
 
-from tests.languages import SPOKEN
 from tests.programs import PROGRAMS, REGISTRY, ROOT, listed_descriptions, lists_tool
 
 # The number words of each language the prose is written in, from zero,
@@ -122,8 +121,7 @@ class Registry(unittest.TestCase):
         # checked here too for the tests run by hand.
         failures = [f"{name}/facts.py: no Program class for {name}" for name in REGISTRY if name not in PROGRAMS]
         for name, declared in REGISTRY.items():
-            wanted = [f"{name}/{name}.cpp", f"man/{name}.1", f"{name}/facts.py", f"{name}/cases.py",
-                      *(f"{name}/reference/{language}.out" for language in SPOKEN)]
+            wanted = [f"{name}/{name}.cpp", f"man/{name}.1", f"{name}/facts.py", f"{name}/cases.py"]
             if declared.reads != "nothing":
                 wanted.append(f"{name}/corpus")
             failures += [f"{relative} is missing" for relative in wanted

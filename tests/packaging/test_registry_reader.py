@@ -91,8 +91,7 @@ class RegistryReader(unittest.TestCase):
             registry = f.read() + "sixth  0x0107  text  says something of each line\n"
         for options, named in [
             ((), ["sixth/sixth.cpp: its dialogue, the main routine SIXTH", "man/sixth.1: its manual page"]),
-            (("-DARITHMEUM_TESTS=ON",), ["sixth/facts.py", "sixth/cases.py", "sixth/reference/en.out",
-                                         "sixth/corpus"]),
+            (("-DARITHMEUM_TESTS=ON",), ["sixth/facts.py", "sixth/cases.py", "sixth/corpus"]),
         ]:
             with self.subTest(options=options):
                 status, errors = configure_tree(registry, *options)
