@@ -42,6 +42,20 @@ foreach(line ${registry_lines})
   arithmeum_declare_program(${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} "${CMAKE_MATCH_4}")
 endforeach()
 
+# The entries FILE|WHAT whose file the tree lacks, a line each, in `variable`.
+function(arithmeum_missing variable)
+  set(missing "")
+  foreach(entry ${ARGN})
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 file)
+    list(GET entry 1 what)
+    if(NOT EXISTS "${PROJECT_SOURCE_DIR}/${file}")
+      string(APPEND missing "\n  ${file}: ${what}")
+    endif()
+  endforeach()
+  set(${variable} "${missing}" PARENT_SCOPE)
+endfunction()
+
 # What a declared program's folder must hold, named at configure time with
 # what to add (CONTRIBUTING.md, "Adding a program"): its dialogue and manual
 # page, and for the tests its facts, its transcript table, its reference
@@ -53,32 +67,21 @@ function(arithmeum_check_program name)
   if(ARITHMEUM_TESTS)
     list(APPEND wanted "${name}/facts.py|what the tests know of it"
                        "${name}/cases.py|its table of transcripts")
-    # A language's reference output is its reader's check: until one is
-    # written, the test holds the program to the catalog's texts put into
-    # its original output, as the transcript tables are held.
-    set(unread "")
-    foreach(language ${ARITHMEUM_LANGUAGES})
-      if(NOT EXISTS "${PROJECT_SOURCE_DIR}/${name}/reference/${language}.out")
-        string(APPEND unread "\n  ${name}/reference/${language}.out")
-      endif()
-    endforeach()
-    if(unread)
-      message(WARNING "${name} has no reference output, read through by a reader of the language, "
-        "in each language; write the bytes its reference dialogue writes there to:${unread}")
-    endif()
     if(name IN_LIST ARITHMEUM_READING_PROGRAMS)
       list(APPEND wanted "${name}/corpus|the fuzz corpus its dialogue starts from")
     endif()
-  endif()
-  set(missing "")
-  foreach(entry ${wanted})
-    string(REPLACE "|" ";" entry "${entry}")
-    list(GET entry 0 file)
-    list(GET entry 1 what)
-    if(NOT EXISTS "${PROJECT_SOURCE_DIR}/${file}")
-      string(APPEND missing "\n  ${file}: ${what}")
+    # A language's reference output is its reader's check: until one is
+    # written, the test holds the program to the catalog's texts put into
+    # its original output, as the transcript tables are held.
+    set(references ${ARITHMEUM_LANGUAGES})
+    list(TRANSFORM references REPLACE "^(.+)$"
+         "${name}/reference/\\1.out|the bytes its reference dialogue writes in \\1, read through by a reader of it")
+    arithmeum_missing(unread ${references})
+    if(unread)
+      message(WARNING "${name} has no reference output in each language:${unread}")
     endif()
-  endforeach()
+  endif()
+  arithmeum_missing(missing ${wanted})
   if(missing)
     message(FATAL_ERROR "programs.txt declares ${name}, but its files are missing; add them "
       "(CONTRIBUTING.md, \"Adding a program\"):${missing}")

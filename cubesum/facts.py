@@ -3,7 +3,7 @@
 compare its output with, its dialogues statement by statement."""
 
 from tests.programs import Dialogue, OnTerminal, Program, lines, statements
-from tests.web import page_steps
+from tests.web.page_steps import dialogue, typed
 
 
 class CUBESUM(Program):
@@ -43,7 +43,7 @@ class CUBESUM(Program):
     @classmethod
     def page_dialogues(cls):
         """The dialogues the page is tried with beyond the reference dialogue."""
-        return [page_steps.dialogue("cubesum: the whole list, nothing asked", cls.name, [],
+        return [dialogue("cubesum: the whole list, nothing asked", cls.name, [],
                          cls.COMPLETE, 0)]
 
     @classmethod

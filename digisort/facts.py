@@ -3,7 +3,7 @@
 compare its output with, its dialogues statement by statement."""
 
 from tests.programs import Dialogue, EndOfInput, OnTerminal, Program, answer, line, lines, prompt, statements
-from tests.web import page_steps
+from tests.web.page_steps import dialogue, typed
 
 
 class DIGISORT(Program):
@@ -84,18 +84,18 @@ class DIGISORT(Program):
         """The dialogues the page is tried with beyond the reference dialogue."""
         d = cls
         return [
-            page_steps.dialogue("digisort: two lists, a wrong answer, then the right one", cls.name,
-                     [(d.INTRO + d.ASK_NUMBERS, page_steps.line("30 10 20")),
-                      (d.sorted_list([10, 20, 30], 3, 2) + d.REPEAT, page_steps.line("N")),
-                      (d.ASK_NUMBERS, page_steps.line("9")),
-                      (d.TWO_DIGITS + d.REPEAT, page_steps.line("n")),
-                      (d.CLOSING_QUESTION, page_steps.line("n")),
-                      (d.WRONG + d.CLOSING_QUESTION, page_steps.line("y"))],
+            dialogue("digisort: two lists, a wrong answer, then the right one", cls.name,
+                     [(d.INTRO + d.ASK_NUMBERS, typed("30 10 20")),
+                      (d.sorted_list([10, 20, 30], 3, 2) + d.REPEAT, typed("N")),
+                      (d.ASK_NUMBERS, typed("9")),
+                      (d.TWO_DIGITS + d.REPEAT, typed("n")),
+                      (d.CLOSING_QUESTION, typed("n")),
+                      (d.WRONG + d.CLOSING_QUESTION, typed("y"))],
                      d.CLOSING, 0),
             # The terminal shows ^C for the break key; the program ends with
             # 255 and writes no report.
-            page_steps.dialogue("digisort: Ctrl-C at a question ends it with 255, no report", cls.name,
-                     [(d.INTRO + d.ASK_NUMBERS, page_steps.line("42")),
+            dialogue("digisort: Ctrl-C at a question ends it with 255, no report", cls.name,
+                     [(d.INTRO + d.ASK_NUMBERS, typed("42")),
                       (d.sorted_list([42], 0, 0) + d.REPEAT, (["Control+C"], "^C"))],
                      b"", 255),
         ]

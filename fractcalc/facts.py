@@ -3,7 +3,7 @@
 compare its output with, its dialogues statement by statement."""
 
 from tests.programs import Dialogue, EndOfInput, OnTerminal, Out, Program, answer, line, lines, split, statements
-from tests.web import page_steps
+from tests.web.page_steps import dialogue, typed
 
 
 class FRACTCALC(Program):
@@ -77,20 +77,20 @@ class FRACTCALC(Program):
     def page_dialogues(cls):
         """The dialogues the page is tried with beyond the reference dialogue."""
         f = cls
-        numbers = lambda first, answers: [(first + f.PROMPTS[0], page_steps.line(answers[0]))] + [  # noqa: E731
-            (prompt, page_steps.line(answer)) for prompt, answer in zip(f.PROMPTS[1:], answers[1:])]
+        numbers = lambda first, answers: [(first + f.PROMPTS[0], typed(answers[0]))] + [  # noqa: E731
+            (prompt, typed(answer)) for prompt, answer in zip(f.PROMPTS[1:], answers[1:])]
         return [
-            page_steps.dialogue("fractcalc: a sum, a division by zero refused, then x", cls.name,
+            dialogue("fractcalc: a sum, a division by zero refused, then x", cls.name,
                      numbers(f.TITLE, ["1", "2", "1", "3", "+"])
-                     + [(b"\r\n" + f.shown(1, 2, "+", 1, 3, 5, 6) + f.EXIT_QUESTION, page_steps.line("X"))]
+                     + [(b"\r\n" + f.shown(1, 2, "+", 1, 3, 5, 6) + f.EXIT_QUESTION, typed("X"))]
                      + numbers(b"", ["3", "4", "0", "5", "/"])
-                     + [(b"\r\n" + f.REJECTED + f.EXIT_QUESTION, page_steps.line("x"))],
+                     + [(b"\r\n" + f.REJECTED + f.EXIT_QUESTION, typed("x"))],
                      f.CLOSING, 0),
-            page_steps.dialogue("fractcalc: a letter at a number prompt stops it with 106", cls.name,
-                     [(f.TITLE + f.PROMPTS[0], page_steps.line("abc"))], same_as="106 at the first numerator"),
+            dialogue("fractcalc: a letter at a number prompt stops it with 106", cls.name,
+                     [(f.TITLE + f.PROMPTS[0], typed("abc"))], same_as="106 at the first numerator"),
             # As on a terminal, Ctrl-D after characters hands them over without a
             # line end, and a second one, at the start of the line, ends the input.
-            page_steps.dialogue("fractcalc: Ctrl-D after a symbol sends it, a second one ends", cls.name,
+            dialogue("fractcalc: Ctrl-D after a symbol sends it, a second one ends", cls.name,
                      numbers(f.TITLE, ["1", "2", "1", "3"])
                      + [(f.PROMPTS[4], (["-", "Control+D", "Control+D"], "-"))],
                      same_as="last symbol without a line end"),

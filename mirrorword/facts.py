@@ -3,7 +3,7 @@
 compare its output with, its dialogues statement by statement."""
 
 from tests.programs import Dialogue, EndOfInput, OnTerminal, Out, Program, answer, line, lines, prompt, statements
-from tests.web import page_steps
+from tests.web.page_steps import dialogue, typed
 
 
 class MIRRORWORD(Program):
@@ -65,34 +65,34 @@ class MIRRORWORD(Program):
         m = cls
         closing = lambda result: result + m.CLOSING  # noqa: E731
         return [
-            page_steps.dialogue("mirrorword: a palindrome, another line, then n", cls.name,
-                     [(m.INTRO + m.PROMPT, page_steps.line("abba")), (m.IS + m.AGAIN, page_steps.line("y")),
-                      (m.PROMPT, page_steps.line("abc")), (m.ISNOT + m.AGAIN, page_steps.line("n"))],
+            dialogue("mirrorword: a palindrome, another line, then n", cls.name,
+                     [(m.INTRO + m.PROMPT, typed("abba")), (m.IS + m.AGAIN, typed("y")),
+                      (m.PROMPT, typed("abc")), (m.ISNOT + m.AGAIN, typed("n"))],
                      closing(m.percent("50.00")), 0),
-            page_steps.dialogue("mirrorword: Ctrl-D at the first prompt ends the input", cls.name,
+            dialogue("mirrorword: Ctrl-D at the first prompt ends the input", cls.name,
                      [(m.INTRO + m.PROMPT, (["Control+D"], ""))],
                      same_as="input ends before anything"),
             # A Greek letter is two bytes: a Backspace that took one would leave
             # half of it, and the line would be no palindrome.
-            page_steps.dialogue("mirrorword: Backspace erases a whole Greek letter", cls.name,
+            dialogue("mirrorword: Backspace erases a whole Greek letter", cls.name,
                      [(m.INTRO + m.PROMPT, (["ab\u03b3", "Backspace", "a", "Enter"], "aba\r\n")),
-                      (m.IS + m.AGAIN, page_steps.line("n"))],
+                      (m.IS + m.AGAIN, typed("n"))],
                      closing(m.percent("100.00")), 0),
-            page_steps.dialogue("mirrorword: Ctrl-U erases the line typed so far", cls.name,
+            dialogue("mirrorword: Ctrl-U erases the line typed so far", cls.name,
                      [(m.INTRO + m.PROMPT, (["xyz", "Control+U", "aba", "Enter"], "aba\r\n")),
-                      (m.IS + m.AGAIN, page_steps.line("n"))],
+                      (m.IS + m.AGAIN, typed("n"))],
                      closing(m.percent("100.00")), 0),
-            page_steps.dialogue("mirrorword: arrow keys are not taken", cls.name,
+            dialogue("mirrorword: arrow keys are not taken", cls.name,
                      [(m.INTRO + m.PROMPT, (["ab", "ArrowLeft", "ArrowUp", "a", "Enter"], "aba\r\n")),
-                      (m.IS + m.AGAIN, page_steps.line("n"))],
+                      (m.IS + m.AGAIN, typed("n"))],
                      closing(m.percent("100.00")), 0),
             # More than one read request's 128 bytes: the rest waits for the next.
-            page_steps.dialogue("mirrorword: a line of 200 characters is one too-long line", cls.name,
-                     [(m.INTRO + m.PROMPT, page_steps.line("abc" * 66 + "ab")), (m.TOOLONG + m.AGAIN, page_steps.line("n"))],
+            dialogue("mirrorword: a line of 200 characters is one too-long line", cls.name,
+                     [(m.INTRO + m.PROMPT, typed("abc" * 66 + "ab")), (m.TOOLONG + m.AGAIN, typed("n"))],
                      closing(m.NONE), 0),
-            page_steps.dialogue("mirrorword: a Greek palindrome", cls.name,
-                     [(m.INTRO + m.PROMPT, page_steps.line("\u03b1\u03b2\u03b3\u03b2\u03b1")),
-                      (m.IS + m.AGAIN, page_steps.line("n"))],
+            dialogue("mirrorword: a Greek palindrome", cls.name,
+                     [(m.INTRO + m.PROMPT, typed("\u03b1\u03b2\u03b3\u03b2\u03b1")),
+                      (m.IS + m.AGAIN, typed("n"))],
                      closing(m.percent("100.00")), 0),
         ]
 

@@ -3,7 +3,7 @@
 compare its output with, its dialogues statement by statement."""
 
 from tests.programs import Dialogue, EndOfInput, OnTerminal, Program, answer, line, lines, prompt, statements
-from tests.web import page_steps
+from tests.web.page_steps import dialogue, typed
 
 
 class ODDSQUARE(Program):
@@ -94,8 +94,8 @@ class ODDSQUARE(Program):
     def page_dialogues(cls):
         """The dialogues the page is tried with beyond the reference dialogue."""
         o = cls
-        return [page_steps.dialogue("oddsquare: a rejected side, then 3", cls.name,
-                         [(o.INTRO, page_steps.line("4")), (o.ANSWERED + o.COMPLAINT, page_steps.line("3"))],
+        return [dialogue("oddsquare: a rejected side, then 3", cls.name,
+                         [(o.INTRO, typed("4")), (o.ANSWERED + o.COMPLAINT, typed("3"))],
                          o.ANSWERED + o.square([4, 3, 8], [9, 5, 1], [2, 7, 6]), 0)]
 
     @classmethod

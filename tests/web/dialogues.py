@@ -20,7 +20,7 @@ import sys
 
 from tests import languages
 from tests.programs import PROGRAMS, Out
-from tests.web.page_steps import dialogue, line
+from tests.web.page_steps import dialogue, typed
 
 
 def reference(program):
@@ -42,9 +42,9 @@ def reference(program):
             questions[-1][1] += piece.rstrip(b"\n")
             line_open = not piece.endswith(b"\n")
     assert not line_open, program.name
-    for _, typed in questions:  # keys that type themselves: no tab, no control key
-        assert all(32 <= c < 127 for c in typed), (program.name, typed)
-    steps = [(before, line(typed.decode("ascii"))) for before, typed in questions]
+    for _, answer in questions:  # keys that type themselves: no tab, no control key
+        assert all(32 <= c < 127 for c in answer), (program.name, answer)
+    steps = [(before, typed(answer.decode("ascii"))) for before, answer in questions]
     return dialogue(f"{program.name}: the reference dialogue, {first.name}", program.name,
                     steps, written, first.status)
 
@@ -65,12 +65,12 @@ def in_language(reference, language):
 def long_mirrorword(cycles):
     """A dialogue of 2 * `cycles` typed lines, for the timing budget."""
     m = PROGRAMS["mirrorword"]
-    steps = [(m.INTRO + m.PROMPT, line("abba"))]
+    steps = [(m.INTRO + m.PROMPT, typed("abba"))]
     for n in range(cycles):
         last = n == cycles - 1
-        steps.append((m.IS + m.AGAIN, line("n" if last else "y")))
+        steps.append((m.IS + m.AGAIN, typed("n" if last else "y")))
         if not last:
-            steps.append((m.PROMPT, line("abba")))
+            steps.append((m.PROMPT, typed("abba")))
     return dialogue(f"mirrorword: {2 * cycles} lines", "mirrorword", steps,
                     m.percent("100.00") + m.CLOSING, 0)
 

@@ -8,7 +8,7 @@ from tests import programs
 from tests.transcripts import transcript
 
 
-def line(text):
+def typed(text):
     """A line typed and sent with Enter: the keys, and the echo shown."""
     return [text, "Enter"], text + "\r\n"
 
