@@ -3,7 +3,7 @@
 compare its output with, its dialogues statement by statement."""
 
 from tests.programs import Dialogue, OnTerminal, Program, lines, statements
-from tests.web.page_steps import dialogue, typed
+from tests.web.page_steps import dialogue
 
 
 class CUBESUM(Program):

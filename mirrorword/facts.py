@@ -2,7 +2,7 @@
 """What the tests know of mirrorword: its reference dialogue, the texts they
 compare its output with, its dialogues statement by statement."""
 
-from tests.programs import Dialogue, EndOfInput, OnTerminal, Out, Program, answer, line, lines, prompt, statements
+from tests.programs import Dialogue, EndOfInput, OnTerminal, Out, Program, answer, lines, statements
 from tests.web.page_steps import dialogue, typed
 
 
