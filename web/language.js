@@ -32,16 +32,20 @@ export function keep(language) {
     }
 }
 
+// One of the page's own languages: not a name that every object answers
+// to (toString, __proto__), which the address or storage may hold.
+const known = (language) => Object.hasOwn(LANGUAGES, language);
+
 // The address's ?lang= first (and kept, as if chosen here), then the
 // choice of an earlier visit, else the original texts.
 export function chosenLanguage() {
     const asked = new URLSearchParams(location.search).get("lang");
-    if (asked in LANGUAGES) {
+    if (known(asked)) {
         keep(asked);
         return asked;
     }
     const earlier = kept();
-    return earlier in LANGUAGES ? earlier : "original";
+    return known(earlier) ? earlier : "original";
 }
 
 // An address of this page with `hash`, carrying the language in its query;

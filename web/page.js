@@ -166,7 +166,12 @@ async function start(name) {
         current.over = true; // a run left waiting for a line is dropped, and shows nothing more
     ended.hidden = true;
     screen.clear();
+    // The run's language is the one chosen now, and its text is marked
+    // with it to its end, whatever is chosen meanwhile.
+    const spoken = LANGUAGES[language];
+    document.getElementById("screen").lang = spoken.lang;
     heading.textContent = `${name}, running`;
+    statusLine.textContent = "";
     const run = new Run(name, screen, (kind, detail) => {
         if (current === run)
             probe?.(kind, detail);
@@ -186,7 +191,7 @@ async function start(name) {
         },
         // The run's locale says its language; left to itself the
         // environment would take the browser's.
-        preRun(module) { module.ENV.LANG = LANGUAGES[language].locale; },
+        preRun(module) { module.ENV.LANG = spoken.locale; },
         onExit(status) { finish(run, `${name} ended with exit status ${status}: ${inWords(status)}.`, status); },
         onAbort(what) { finish(run, `${name} stopped: ${what}`, null); },
         print() {},
@@ -209,7 +214,14 @@ function finish(run, text, status) {
     offerKeys(false);
     statusLine.textContent = text;
     ended.hidden = false;
-    document.getElementById("again").focus();
+    // The focus stays in the terminal, where keys typed on now go nowhere
+    // (on "Run it again" they would start the run anew); Tab leads to it,
+    // and it is brought into view. From a key just taken away the focus
+    // moves to it.
+    const again = document.getElementById("again");
+    if (keyButtons.includes(document.activeElement) || document.activeElement === document.body)
+        again.focus();
+    again.scrollIntoView({ block: "nearest" });
 }
 
 document.getElementById("again").addEventListener("click", () => start(current.name));
@@ -230,12 +242,12 @@ for (const link of document.querySelectorAll("#programs a")) {
 
 // The language of the next run: chosen in the list, kept across visits,
 // and carried by the address and the program links, so that a link that
-// is shared opens the program in it. The run going on keeps its own.
+// is shared opens the program in it. The run going on keeps its own, and
+// its mark.
 let language = chosenLanguage();
 const languageList = document.getElementById("language");
 function showLanguage() {
     languageList.value = language;
-    document.getElementById("screen").lang = LANGUAGES[language].lang;
     for (const link of document.querySelectorAll("#programs a"))
         link.setAttribute("href", language === "original" ? link.hash : addressWith(language, link.hash));
 }

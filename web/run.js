@@ -8,6 +8,9 @@ const BREAK = 0x03;   // Ctrl-C
 const KILL = 0x15;    // Ctrl-U
 const ERASE = [0x7f, 0x08]; // Backspace, Ctrl-H
 const ENDOFINPUT = "end of input"; // what a Ctrl-D at the start of a line queues
+// An escape sequence (CSI or SS3, as xterm sends for arrows and function
+// keys), or an ESC on its own.
+const ESCAPES = /\x1b(\[[0-?]*[ -\/]*[@-~]|O.)?/g;
 
 const encoder = new TextEncoder();
 
@@ -15,8 +18,8 @@ const encoder = new TextEncoder();
 // line over as UTF-8 with CR LF. The program's read requests take at most
 // `max` bytes of the first line waiting; the rest of it waits for the next
 // request, as a terminal's does. `screen` shows text and bytes; `notify`
-// hears of the run's moments ("wait" for a line, "line" handed over,
-// "write" with the bytes), for whoever follows it.
+// hears of the run's moments ("wait" for a line, "line" handed over and
+// "write", each with its bytes), for whoever follows it.
 export class Run {
     constructor(name, screen, notify) {
         this.name = name;
@@ -69,44 +72,50 @@ export class Run {
         return true;
     }
 
-    // Keys as xterm reports them: text typed or pasted, one string. Keys
-    // that come as escape sequences (arrows, function keys) are not taken.
+    // Keys as xterm reports them: text typed or pasted, one string, echoed
+    // as one write. Keys that come as escape sequences (arrows, function
+    // keys) are not taken, wherever they stand; the text around them is.
     type(data) {
-        if (this.over || data.startsWith("\x1b"))
+        if (this.over)
             return;
-        for (const character of data)
-            this.key(character);
+        let echo = "";
+        for (const character of data.replace(ESCAPES, ""))
+            echo += this.key(character);
+        if (echo !== "")
+            this.screen.show(echo);
         this.answer();
     }
 
+    // Takes one key; gives what the terminal shows of it.
     key(character) {
         const code = character.codePointAt(0);
         if (character === "\r" || character === "\n") {
-            this.screen.show("\r\n");
             this.handOver([13, 10]);
+            return "\r\n";
         } else if (ERASE.includes(code)) {
             if (this.line.length > 0) {
                 this.line.pop();
-                this.screen.show("\b \b");
+                return "\b \b";
             }
         } else if (code === KILL) {
-            this.screen.show("\b \b".repeat(this.line.length));
+            const erased = "\b \b".repeat(this.line.length);
             this.line = [];
+            return erased;
         } else if (code === END) {
             if (this.line.length === 0)
                 this.lines.push(ENDOFINPUT);
             else
                 this.handOver([]); // what was typed goes as it stands
         } else if (code === BREAK) {
-            this.screen.show("^C");
             this.breakKey = true;
+            return "^C";
         } else if (character === "\t") {
-            this.key(" "); // a pasted tab separates as a space does; the Tab key leaves the terminal
+            return this.key(" "); // a pasted tab separates as a space does; the Tab key leaves the terminal
         } else if (code >= 0x20) {
             this.line.push(character);
-            this.screen.show(character);
+            return character;
         }
-        // Other control keys are not taken.
+        return ""; // other control keys are not taken
     }
 
     handOver(ending) {
@@ -116,6 +125,6 @@ export class Run {
         bytes.set(ending, text.length);
         this.lines.push(bytes);
         this.line = [];
-        this.notify("line");
+        this.notify("line", bytes);
     }
 }

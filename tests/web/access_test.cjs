@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The page for people who do not see the terminal or do not use a mouse
-// (see harness.cjs): an audit with axe-core against WCAG 2.1 A and AA, the
-// dialogue in the accessibility tree and its live region, the keyboard's
-// way out of the terminal, and copying with Ctrl-C.
-// Usage: node access_test.cjs PAGE-FOLDER
+// (see harness.cjs): an audit with axe-core against WCAG 2.1 A and AA in
+// the light and the dark scheme, the dialogue in the accessibility tree,
+// what its live region is given, the keyboard's way out of the terminal,
+// and copying with Ctrl-C.
+// Usage: node access_test.cjs PAGE-FOLDER   (SCREENSHOTS=folder keeps one, in the dark scheme)
 const { test } = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
+const path = require("node:path");
 const { expected, references, openPage, settle, screenLines, linesOf, play, endLineSays } = require("./harness.cjs");
 
 const AXE = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 const WCAG21AA = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"];
+const shots = process.env.SCREENSHOTS;
 
 // axe-core's violations of WCAG 2.1 A and AA on the page as it stands,
 // each as its rule and the elements it found.
@@ -24,20 +27,33 @@ async function violations(page) {
     return result.violations;
 }
 
-test("axe-core finds no WCAG 2.1 A or AA violation: start page, each program mid-dialogue and at its end", async () => {
-    for (const device of [{ viewport: { width: 1280, height: 800 } }, { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true }]) {
-        const page = await openPage("", device);
-        assert.deepEqual(await violations(page), [], `the start page at ${device.viewport.width} px`);
-        await page.context().close();
-    }
-    for (const dialogue of references) {
-        const page = await openPage(`#${dialogue.program}`);
-        await play(page, dialogue, { atStep: async (page, index) => {
-            if (index === 1)
-                assert.deepEqual(await violations(page), [], `${dialogue.program} mid-dialogue`);
-        } });
-        assert.deepEqual(await violations(page), [], `${dialogue.program} at its end`);
-        await page.context().close();
+// In the light scheme and in the dark one, each checked to be the one
+// shown (the page's text dark or light).
+test("axe-core finds no WCAG 2.1 A or AA violation: start page, each program mid-dialogue and at its end, light and dark", async () => {
+    const scheme = (page) => page.evaluate(() => {
+        const [r, g, b] = getComputedStyle(document.body).color.match(/\d+/g).map(Number);
+        return (r + g + b) / 3 < 128 ? "light" : "dark";
+    });
+    for (const colorScheme of ["light", "dark"]) {
+        for (const device of [{ viewport: { width: 1280, height: 800 } }, { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true }]) {
+            const page = await openPage("", { ...device, colorScheme });
+            const where = `the start page at ${device.viewport.width} px, ${colorScheme}`;
+            assert.equal(await scheme(page), colorScheme, where);
+            assert.deepEqual(await violations(page), [], where);
+            await page.context().close();
+        }
+        for (const dialogue of references) {
+            const page = await openPage(`#${dialogue.program}`, { colorScheme });
+            await play(page, dialogue, { atStep: async (page, index) => {
+                if (index !== 1)
+                    return;
+                assert.deepEqual(await violations(page), [], `${dialogue.program} mid-dialogue, ${colorScheme}`);
+                if (shots && colorScheme === "dark" && dialogue.program === "fractcalc")
+                    await page.screenshot({ path: path.join(shots, "web-dark.png") });
+            } });
+            assert.deepEqual(await violations(page), [], `${dialogue.program} at its end, ${colorScheme}`);
+            await page.context().close();
+        }
     }
 });
 
@@ -74,6 +90,43 @@ test("the accessibility tree holds each program's first prompt and a typed answe
         }
         await page.context().close();
     }
+});
+
+// What the live region is given while a person answers fractcalc's first
+// question: each text added to it (a node put in, or a text changed),
+// blank ones left out, as a screen reader hears a log's additions. Typed
+// characters are heard as they are typed, Backspace and Enter add
+// nothing, and what the program writes next comes once; the prompt is
+// never sent again.
+test("the live region hears each piece of output once and each typed character once", async () => {
+    const fractcalc = references.find((d) => d.program === "fractcalc");
+    const page = await openPage("#fractcalc");
+    await settle(page, 0);
+    await page.evaluate(() => {
+        window.heard = [];
+        const text = (node) => node.nodeType === Node.TEXT_NODE ? node.data
+            : node.closest("[aria-hidden=true]") ? "" : node.textContent;
+        new MutationObserver((records) => {
+            for (const record of records) {
+                const added = record.type === "characterData" ? [record.target.data] : [...record.addedNodes].map(text);
+                window.heard.push(...added.filter((said) => said.trim() !== ""));
+            }
+        }).observe(document.getElementById("dialogue"), { childList: true, subtree: true, characterData: true });
+    });
+    const heard = async (keys, questions = 0) => {
+        await page.evaluate(() => { window.heard = []; });
+        for (const key of keys)
+            await (key.length === 1 ? page.keyboard.type(key) : page.keyboard.press(key));
+        await settle(page, questions);
+        await page.evaluate(() => new Promise((resolve) => window.trace.terminal.write("", resolve)));
+        return page.evaluate(() => window.heard);
+    };
+    assert.deepEqual(await heard([..."12345"]), [..."12345"], "typing 12345");
+    assert.deepEqual(await heard(["Backspace"]), [], "Backspace");
+    const next = await heard(["Enter"], 1);
+    const written = fractcalc.steps[1].written;
+    assert.deepEqual(collapsed(next.join("")), collapsed(written.replace(/\r\n/g, "")), "Enter, and the next question");
+    await page.context().close();
 });
 
 // Where the keyboard's focus is: the terminal, or the element's text.

@@ -66,8 +66,9 @@ after(async () => {
 });
 
 // The test's record of the page's current run, built from the probe's
-// reports: its state, status, questions asked, lines handed over, bytes
-// written (counted, and kept when asked) and times. A test may set
+// reports: its state, status, questions asked, lines handed over (and
+// their bytes, when asked), bytes written (counted, and kept when asked)
+// and times. A test may set
 // trace.onWrite to act as a run writes.
 function traceRuns(keepOutput) {
     window.trace = { terminal: null, run: null };
@@ -78,7 +79,7 @@ function traceRuns(keepOutput) {
             window.trace.terminal = detail;
         } else if (kind === "start") {
             window.trace.run = { name: detail, state: "running", status: null, output: "", questions: 0,
-                                 lines: 0, written: 0,
+                                 lines: 0, written: 0, handed: [],
                                  decoder: new TextDecoder(),
                                  startedAt: now, firstPromptAt: null, endedAt: null, sentAt: null,
                                  answerTimes: [] };
@@ -96,6 +97,9 @@ function traceRuns(keepOutput) {
             run.sentAt = null;
         } else if (kind === "line") {
             run.lines += 1;
+            if (keepOutput)
+                for (const byte of detail)
+                    run.handed.push(byte);
             run.state = "running";
             run.sentAt = now;
         } else if (kind === "end") {

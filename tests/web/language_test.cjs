@@ -2,7 +2,8 @@
 // The page's choice of language (see harness.cjs): the choice changes the
 // next run's texts and is kept across visits; a link with ?lang= opens its
 // program in that language and makes it the choice; the address and the
-// program links carry it. (Every program's reference dialogue in each
+// program links carry it; a run's text is marked with its own language;
+// no other value is taken or kept. (Every program's reference dialogue in each
 // language is played through a ?lang= link by page_test.cjs.)
 // Usage: node language_test.cjs PAGE-FOLDER
 const { test } = require("node:test");
@@ -86,4 +87,47 @@ test("a link with ?lang= opens its program in that language and makes it the cho
     assert.equal(seen.output, cubesum("en"));
     assert.deepEqual([...page.errors, ...later.errors, ...unknown.errors], []);
     await page.context().close();
+});
+
+// A run keeps its language to its end: its text is marked with it, not
+// with a choice made while it runs; the next run takes the new choice.
+test("the text on the screen is marked with its run's language, whatever is chosen meanwhile", async () => {
+    const page = await openPage();
+    await page.selectOption("#language", "en");
+    await page.click("#programs a[href$='#fractcalc']");
+    await settle(page, 0);
+    await page.keyboard.type("5");
+    await page.keyboard.press("Enter");
+    await settle(page, 1);
+    await page.selectOption("#language", "el");
+    const marked = () => page.evaluate(() => document.getElementById("screen").lang);
+    assert.equal(await marked(), LANG.en, "mid-run, after choosing Ελληνικά");
+    await page.click("#programs a[href$='#fractcalc']");
+    await settle(page, 0);
+    assert.equal(await marked(), LANG.el, "the next run");
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
+// Only the page's own languages are taken from the address or from
+// storage: names that every object answers to are no language, are never
+// kept, and leave the page as with no ?lang= at all.
+test("hostile ?lang= values and kept values are ignored and never kept", async () => {
+    const stored = (page) => page.evaluate(() => localStorage.getItem("arithmeum-language"));
+    for (const hostile of ["toString", "constructor", "__proto__", "hasOwnProperty", "valueOf"]) {
+        const page = await openPage(`?lang=${hostile}#cubesum`);
+        const seen = await nextRun(page);
+        assert.equal(seen.output, cubesum(null), hostile);
+        assert.deepEqual([seen.chosen, seen.lang], ["original", LANG.original], hostile);
+        for (const link of seen.links)
+            assert.match(link, /^#[a-z]+$/, `${hostile}: a program link`);
+        assert.equal(await stored(page), null, `${hostile}: kept`);
+        await page.evaluate((hostile) => localStorage.setItem("arithmeum-language", hostile), hostile);
+        const later = await visit(page.context(), "#cubesum");
+        const again = await nextRun(later);
+        assert.equal(again.output, cubesum(null), `${hostile} kept by an earlier page`);
+        assert.deepEqual([again.chosen, again.lang], ["original", LANG.original], `${hostile} kept`);
+        assert.deepEqual([...page.errors, ...later.errors], [], hostile);
+        await page.context().close();
+    }
 });

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The page in a real browser (see harness.cjs): each dialogue is typed key
 // by key, and the page's own tests: its list of programs, its text in the
-// DOM, its layout on a large screen, a rapid switch of programs, and the
-// budgets: bytes loaded, time to the first prompt, time from each answer
-// to the next prompt, and the heap over a long dialogue.
+// DOM, its layout on a large screen, a rapid switch of programs, the
+// heading and end line across runs, pastes (escape sequences in them, and
+// one of 100,000 characters), and the budgets: bytes loaded, time to the
+// first prompt, time from each answer to the next prompt, and the heap
+// over a long dialogue.
 // Usage: node page_test.cjs PAGE-FOLDER PROGRAM   (that program's dialogues)
 //        node page_test.cjs PAGE-FOLDER page      (the page's own tests;
 //                                                  SCREENSHOTS=folder keeps them)
@@ -11,7 +13,7 @@ const { test } = require("node:test");
 const assert = require("node:assert/strict");
 const path = require("node:path");
 const { expected, server, openPage, until, settle, screenLines, viewLines, linesOf, play,
-        playDialogue } = require("./harness.cjs");
+        playDialogue, endLineSays } = require("./harness.cjs");
 
 const subject = process.argv[3];
 const PROGRAMS = expected.programs;
@@ -92,8 +94,9 @@ pageTest("the page's security policy lets nothing else load or run in it", async
     await page.context().close();
 });
 
+// The screenshot's dialogue: a palindrome and a line that is none.
 pageTest("the screen's text is in the page as text, and a run can be run again", async () => {
-    const dialogue = expected.dialogues[0];
+    const dialogue = expected.dialogues.find((d) => d.name === "mirrorword: a palindrome, another line, then n");
     const page = await playDialogue(dialogue, { device: { viewport: { width: 1280, height: 800 } } });
     // The rows the DOM renderer shows are the screen's last lines, once it
     // has drawn them (at an animation frame after the write).
@@ -161,6 +164,95 @@ pageTest("a rapid switch of programs shows only the new program's output", async
             await page.context().close();
         }
     }
+});
+
+// What the page says of its run: the heading and the end line. A new run,
+// picked or run again, says nothing of the one before; after 60 rapid
+// switches the last program's run is the one named. Keys typed after a
+// run's end go nowhere: the focus stays in the terminal, and Tab leads
+// on to "Run it again".
+pageTest("the heading and the end line speak of the run on the screen, and only of it", async () => {
+    const said = (page) => page.evaluate(() => [document.getElementById("running").textContent,
+                                                document.getElementById("status").textContent]);
+    const page = await openPage("#fractcalc");
+    await settle(page, 0);
+    await page.keyboard.type("abc");
+    await page.keyboard.press("Enter");
+    assert.equal((await settle(page, 1)).status, 106);
+    await endLineSays(page, "fractcalc", 106);
+    await page.keyboard.type("x");
+    await page.keyboard.press("Enter");
+    await page.keyboard.press(" ");
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    assert.deepEqual(await page.evaluate(() => [window.trace.run.name, window.trace.run.state,
+        document.activeElement.closest("#terminal") !== null]), ["fractcalc", "ended", true],
+        "keys typed after the end: no new run, the focus in the terminal");
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "again", "Tab after the end");
+    await page.click(`#programs a[href="#mirrorword"]`);
+    await settle(page, 0);
+    assert.deepEqual(await said(page), ["mirrorword, running", ""], "a program picked after an end");
+    await page.keyboard.press("Control+C");
+    await settle(page, 1);
+    await page.click("#again");
+    await settle(page, 0);
+    assert.deepEqual(await said(page), ["mirrorword, running", ""], "run again");
+    await page.evaluate(async (programs) => {
+        for (let n = 0; n < 60; n++) {
+            document.querySelector(`#programs a[href="#${programs[n % programs.length]}"]`).click();
+            await new Promise((resolve) => setTimeout(resolve, n % 4));
+        }
+        document.querySelector(`#programs a[href="#fractcalc"]`).click();
+    }, PROGRAMS);
+    await until(page, () => window.trace.run?.name === "fractcalc");
+    await settle(page, 0);
+    assert.deepEqual(await said(page), ["fractcalc, running", ""], "after 60 rapid switches");
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
+// A paste is echoed as one write, and the view adds it to its line at
+// once: 100,000 characters (Greek letters among them, two bytes each)
+// pasted as one line into mirrorword reach it as their bytes, and the
+// page answers the next question within a second.
+pageTest("a paste of 100,000 characters is answered within a second, its bytes handed over as they are", async () => {
+    const mirrorword = expected.dialogues.find((d) => d.name.startsWith("mirrorword: a line of 200 characters"));
+    const page = await openPage("#mirrorword");
+    await settle(page, 0);
+    const pasted = "ab\u03b3d ".repeat(20000);
+    const ms = await page.evaluate(async (pasted) => {
+        const started = performance.now();
+        window.trace.terminal.paste(`${pasted}\r`);
+        while (window.trace.run.questions < 2)
+            await new Promise((resolve) => setTimeout(resolve, 1));
+        await new Promise((resolve) => window.trace.terminal.write("", resolve));
+        await new Promise((resolve) => requestAnimationFrame(resolve));
+        return performance.now() - started;
+    }, pasted);
+    console.log(`# a paste of ${pasted.length} characters: the next question after ${ms.toFixed(0)} ms`);
+    const run = await settle(page, 1);
+    assert.equal(run.output, mirrorword.steps[0].written + mirrorword.steps[1].written);
+    assert.deepEqual(await page.evaluate(() => window.trace.run.handed),
+                     [...new TextEncoder().encode(`${pasted}\r\n`)], "the bytes handed over");
+    assert.ok((await viewLines(page)).some((line) => line.endsWith(pasted.trimEnd())), "the text view shows the line pasted");
+    assert.ok(ms < 1000, `${ms} ms`);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
+// Keys that come as escape sequences (arrows, function keys) are not
+// taken, wherever they stand in what the terminal reports; the text
+// around them is, a paste that begins with ESC too.
+pageTest("escape sequences are left out of a paste, and the rest of it is taken", async () => {
+    const palindrome = expected.dialogues.find((d) => d.name === "mirrorword: a palindrome, another line, then n");
+    const page = await openPage("#mirrorword");
+    await settle(page, 0);
+    await page.evaluate(() => window.trace.terminal.paste("\x1bab\x1b[A\x1bOPba\x1b\r"));
+    const run = await settle(page, 1);
+    assert.equal(run.output, palindrome.steps[0].written + palindrome.steps[1].written);
+    assert.deepEqual(await page.evaluate(() => window.trace.run.handed), [..."abba\r\n"].map((c) => c.charCodeAt(0)));
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
 });
 
 pageTest("budget: all that the page loads, its offline copy and every program run, is under 1 MB", async () => {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The page on a touch screen (see harness.cjs): the on-screen keys, the
-// dialogue's lines wrapped between words with oddsquare's squares whole,
-// and the prompt kept above the on-screen keyboard.
-// Usage: node phone_test.cjs PAGE-FOLDER   (SCREENSHOTS=folder keeps two)
+// dialogue's lines wrapped between words with oddsquare's squares whole
+// and its blank lines a line high, the prompt kept above the on-screen
+// keyboard, the caret in forced colours, and WCAG's text spacing at 320 px.
+// Usage: node phone_test.cjs PAGE-FOLDER   (SCREENSHOTS=folder keeps three)
 const { test } = require("node:test");
 const assert = require("node:assert/strict");
 const path = require("node:path");
@@ -118,7 +119,9 @@ test("the prompt stays inside the visual viewport when the on-screen keyboard op
             assert.ok(inside(where.line) && inside(where.keys), `step ${index}: ${JSON.stringify(where)}`);
         }
     } });
-    assert.equal(await page.evaluate(() => document.activeElement.id), "again");
+    assert.equal(await page.evaluate(() => document.activeElement.closest("#terminal") !== null), true,
+        "at the end the focus stays in the terminal");
+    await page.focus("#again");
     await page.tap("#dialogue");
     assert.equal(await page.evaluate(() => document.activeElement.closest("#terminal") !== null), true,
         "a tap on the dialogue gives the terminal the keyboard focus");
@@ -126,5 +129,94 @@ test("the prompt stays inside the visual viewport when the on-screen keyboard op
     await settle(page, 0);
     assert.equal(await page.evaluate(() => document.activeElement.closest("#terminal") !== null), true,
         "the terminal has the keyboard focus");
+    await page.context().close();
+});
+
+// cubesum's paragraphs are parted by blank lines: in the text view each
+// keeps the height of a line (the third screenshot).
+test("blank lines keep a line's height in the narrow view", async () => {
+    const dialogue = references.find((d) => d.program === "cubesum");
+    const page = await playDialogue(dialogue, { device: phone(360, 740) });
+    if (shots)
+        await page.screenshot({ path: path.join(shots, "web-phone-blank-lines.png") });
+    const heights = await page.evaluate(() => {
+        const lines = [...document.querySelectorAll("#dialogue > div")];
+        const line = parseFloat(getComputedStyle(document.getElementById("dialogue")).lineHeight);
+        return { line, blank: lines.filter((row) => row.textContent.trim() === "" && row.nextElementSibling !== null)
+            .map((row) => row.getBoundingClientRect().height) };
+    });
+    const blanks = dialogue.final.split("\r\n").slice(0, -1).filter((line) => line.trim() === "").length;
+    assert.ok(blanks >= 2, `cubesum writes ${blanks} blank lines`);
+    assert.equal(heights.blank.length, blanks, "blank lines in the view");
+    assert.deepEqual(heights.blank.filter((height) => height < heights.line - 0.5), [],
+        `blank lines lower than a line of ${heights.line} px`);
+    await page.context().close();
+});
+
+// WCAG's contrast of two colours given as rgb(...).
+function contrast(one, two) {
+    const luminance = (colour) => {
+        const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((c) => {
+            const s = Number(c) / 255;
+            return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const [light, dark] = [luminance(one), luminance(two)].sort((a, b) => b - a);
+    return (light + 0.05) / (dark + 0.05);
+}
+
+// In forced colours (Windows' high contrast) the insertion point of the
+// text view stands out from the dialogue's background, in the light
+// scheme and in the dark one.
+test("the insertion point is seen in forced colours", async () => {
+    for (const colorScheme of ["light", "dark"]) {
+        const page = await openPage("#mirrorword", { ...phone(360, 740), forcedColors: "active", colorScheme });
+        await settle(page, 0);
+        const colours = await page.evaluate(() => {
+            const caret = getComputedStyle(document.querySelector("#dialogue .caret"));
+            let box = document.getElementById("dialogue");
+            while (/^rgba\(.*, 0\)$/.test(getComputedStyle(box).backgroundColor))
+                box = box.parentElement;
+            return { caret: caret.backgroundColor, text: caret.color, behind: getComputedStyle(box).backgroundColor };
+        });
+        const ratio = contrast(colours.caret, colours.behind);
+        console.log(`# forced colours, ${colorScheme}: the caret ${colours.caret} on ${colours.behind}, contrast ${ratio.toFixed(2)}`);
+        assert.ok(ratio >= 3, `${colorScheme}: ${JSON.stringify(colours)}`);
+        assert.ok(contrast(colours.caret, colours.text) >= 4.5, `${colorScheme}: the letter under the caret`);
+        await page.context().close();
+    }
+});
+
+// WCAG's text spacing (1.4.12) at 320 px: nothing sticks out sideways on
+// the start page nor mid-dialogue, and the language list has room for its
+// longest choice (its width when nothing holds it in).
+test("at 320 px with WCAG's text spacing nothing sticks out sideways", async () => {
+    const spacing = "* { line-height: 1.5 !important; letter-spacing: 0.12em !important; word-spacing: 0.16em !important; }"
+        + " p { margin-bottom: 2em !important; }";
+    const dialogue = references.find((d) => d.program === "fractcalc");
+    const page = await openPage("", phone(320, 640));
+    await page.addStyleTag({ content: spacing });
+    const wider = () => page.evaluate(() => ({
+        overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+        out: [...document.querySelectorAll("body *")].filter((element) => element.getBoundingClientRect().right > document.documentElement.clientWidth + 0.5
+            && element.closest("#terminal") === null)
+            .map((element) => `${element.id || element.tagName}: ${element.getBoundingClientRect().width.toFixed(0)} px`),
+    }));
+    assert.deepEqual(await wider(), { overflow: 0, out: [] }, "the start page");
+    const list = await page.evaluate(() => {
+        const select = document.getElementById("language");
+        select.style.maxWidth = "none";
+        const needs = select.getBoundingClientRect().width;
+        select.style.maxWidth = "";
+        return { needs, room: select.parentElement.clientWidth };
+    });
+    assert.ok(list.needs <= list.room, `the language list needs ${list.needs} px, has ${list.room} px`);
+    await page.tap(`#programs a[href="#fractcalc"]`);
+    await play(page, dialogue, { check: false, atStep: async (page, index) => {
+        if (index === 2)
+            assert.deepEqual(await wider(), { overflow: 0, out: [] }, "mid-dialogue");
+    } });
+    assert.deepEqual(await wider(), { overflow: 0, out: [] }, "at the end");
     await page.context().close();
 });
