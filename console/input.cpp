@@ -243,3 +243,12 @@ bool ATLINEEND(TEXT& file)
     int next = PEEK(file);
     return next == ENDOFINPUT || next == CTRLZ || next == CR;
 }
+
+// The byte the last operation stopped at, as it stands in the buffer: an
+// empty buffer is asked nothing, so a terminal is never waited for here.
+bool ATINPUTEND(TEXT& file)
+{
+    if (INPUTENDED())
+        return true;
+    return file.MODE == MODEINPUT && file.NEXTPOS < file.FILLED && file.DATA[file.NEXTPOS] == CTRLZ;
+}

@@ -13,13 +13,12 @@
 constexpr uint16_t STANDARDINPUT = 0;
 constexpr uint16_t STANDARDOUTPUT = 1;
 
-// state.cpp: store a non-zero operation result into INOUTRES.
+// textfile.cpp: store a non-zero operation result into INOUTRES; bind a
+// record to its standard stream (all fields at their start values); the
+// close of a standard stream, which stays open; closing a record by its own
+// operations, an output record's held bytes handed over first, whatever
+// INOUTRES holds.
 void KEEPRESULT(uint16_t result);
-
-// textfile.cpp: bind a record to its standard stream (all fields at their
-// start values); the close of a standard stream, which stays open; closing
-// a record by its own operations, an output record's held bytes handed over
-// first, whatever INOUTRES holds.
 void BINDTEXT(TEXT& file, TEXTOP open);
 uint16_t KEEPSTREAMOPEN(TEXT& file);
 void CLOSEFORREADING(TEXT& file);
@@ -45,8 +44,9 @@ void ENDBREAKHOLD();
 void TAKEHELDBREAK();
 void RESETBREAKKEY();
 
-// statement.cpp: ENDSTATEMENT, in console.h for the programs, which hands a
-// terminal what was written and takes a held break key.
+// output.cpp: opening OUTPUT (STARTUP); ENDSTATEMENT, in console.h for the
+// programs, which SKIPLINE ends its statement with too.
+void OPENFORWRITING(TEXT& file);
 
 // readrequest.cpp: one read request of a stream with the rules of the
 // platform in use (held bytes, the end that stays, CR LF line ends): the
@@ -54,8 +54,7 @@ void RESETBREAKKEY();
 int32_t READREQUEST(uint16_t stream, uint8_t* into, uint16_t max);
 void RESETREADREQUESTS();
 
-// input.cpp and output.cpp: opening the records (STARTUP); the input state
-// that is not in the record starts afresh with each run.
+// input.cpp: opening INPUT (STARTUP); the input state that is not in the
+// record starts afresh with each run.
 void OPENFORREADING(TEXT& file);
-void OPENFORWRITING(TEXT& file);
 void RESETINPUT();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// OUTPUT: buffered writing, the write-out, the field-width rule and the
-// four write operations.
+// OUTPUT: buffered writing, the write-out, the field-width rule, the write
+// operations, and the end of a statement on OUTPUT and INPUT alike.
 #include <cstring>
 
 #include <arithmeum/console.h>
@@ -80,15 +80,16 @@ static bool READYFOROUTPUT(TEXT& file)
 
 // Copy into the buffer; a full buffer is written out at once. A failed
 // write-out does not stop the copying: later bytes still go in.
-static void PUTBYTES(TEXT& file, const uint8_t* bytes, uint16_t count)
+// A count of any size: a text is never cut, however long.
+static void PUTBYTES(TEXT& file, const uint8_t* bytes, size_t count)
 {
     while (count > 0) {
         uint16_t room = static_cast<uint16_t>(file.CAPACITY - file.NEXTPOS);
-        uint16_t chunk = count < room ? count : room;
+        uint16_t chunk = count < room ? static_cast<uint16_t>(count) : room;
         std::memcpy(file.DATA + file.NEXTPOS, bytes, chunk);
         file.NEXTPOS = static_cast<uint16_t>(file.NEXTPOS + chunk);
         bytes += chunk;
-        count = static_cast<uint16_t>(count - chunk);
+        count -= chunk;
         if (file.NEXTPOS == file.CAPACITY)
             KEEPRESULT(file.TRANSFEROP(file));
     }
@@ -104,24 +105,37 @@ static void PUTBLANKS(TEXT& file, int32_t count)
 
 // Decide readiness, then put `count` bytes of `text` right-aligned in `width`
 // (blanks on the left; a text is never cut).
-static void WRITEFIELD(TEXT& file, const uint8_t* text, uint16_t count, int16_t width)
+static void WRITEFIELD(TEXT& file, const uint8_t* text, size_t count, int16_t width)
 {
     if (!READYFOROUTPUT(file))
         return;
-    if (width > count)
-        PUTBLANKS(file, width - count);
+    if (width > 0 && static_cast<size_t>(width) > count)
+        PUTBLANKS(file, width - static_cast<int32_t>(count));
     PUTBYTES(file, text, count);
 }
 
 void WRITETEXT(TEXT& file, std::string_view s, int16_t width)
 {
-    WRITEFIELD(file, reinterpret_cast<const uint8_t*>(s.data()), static_cast<uint16_t>(s.size()),
-               width);
+    WRITEFIELD(file, reinterpret_cast<const uint8_t*>(s.data()), s.size(), width);
 }
 
 void WRITECHAR(TEXT& file, uint8_t ch, int16_t width)
 {
     WRITEFIELD(file, &ch, 1, width);
+}
+
+// The bytes as READCHARACTER packs them, the first one highest: below 256
+// the one byte, 0 included; above, every byte from the highest one that is
+// not 0 down.
+void WRITECHARACTER(TEXT& file, uint32_t ch, int16_t width)
+{
+    uint8_t bytes[4];
+    uint16_t count = 0;
+    for (int shift = 24; shift > 0; shift -= 8)
+        if (ch >> shift != 0)
+            bytes[count++] = static_cast<uint8_t>(ch >> shift);
+    bytes[count++] = static_cast<uint8_t>(ch);
+    WRITEFIELD(file, bytes, count, width);
 }
 
 void WRITEINT(TEXT& file, int32_t v, int16_t width)
@@ -144,6 +158,15 @@ void WRITEFIXED(TEXT& file, REAL r, int16_t width, int16_t decimals)
     uint8_t text[52];
     uint16_t length = FIXEDTEXT(r, decimals, text);
     WRITEFIELD(file, text, length, width);
+}
+
+// A terminal is handed what was written, and a break key held meanwhile
+// is taken.
+void ENDSTATEMENT(TEXT& file)
+{
+    if (file.FLUSHOP != nullptr && INOUTRES == 0)
+        KEEPRESULT(file.FLUSHOP(file));
+    TAKEHELDBREAK();
 }
 
 void ENDLINE(TEXT& file)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The end sequence that every end of a program runs, once: the files
 // closed, the platform's events given back, the run-time error report and
-// the exit; and the ways into it: ENDPROGRAM, ERRORSTOP, the break key.
+// the exit; the ways into it: ENDPROGRAM, ERRORSTOP, the break key; and the
+// location the report names: the source unit the build gave the caller's
+// source, then its source line.
 #include <arithmeum/console.h>
 #include "controlbytes.h"
 #include "layer.h"
@@ -17,6 +19,11 @@ static LOCATION NORMALEND; // where a normal end was asked for
 constexpr int32_t LOWESTSTOP = 1;
 constexpr int32_t HIGHESTSTOP = 254;
 constexpr int16_t FOLDEDSTOP = 1; // what such a code stops with instead
+
+LOCATION LOCATIONOF(const WHERE& where)
+{
+    return {where.SOURCEUNIT, static_cast<uint16_t>(where.SOURCELINE)};
+}
 
 static bool ISNONE(LOCATION where)
 {

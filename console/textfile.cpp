@@ -1,9 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The two console file records, their binding to the standard streams, and
-// their closing by their own operations, so that the end sequence needs
-// nothing of the reading and writing above it.
+// The layer's process-wide state: the pending I/O result, the exit code, the
+// error location and the two console file records; the records' binding to
+// the standard streams, and their closing by their own operations, so that
+// the end sequence needs nothing of the reading and writing above it.
 #include <arithmeum/console.h>
 #include "layer.h"
+
+int16_t INOUTRES;
+int16_t EXITCODE;
+LOCATION ERRORADDR;
+
+// Any non-zero result of an operation replaces the pending result.
+void KEEPRESULT(uint16_t result)
+{
+    if (result != 0)
+        INOUTRES = static_cast<int16_t>(result);
+}
 
 // Closed, and bound to their streams, from the start: before STARTUP an
 // operation finds its file not open, and a report goes to standard output.

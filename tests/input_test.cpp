@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(READINT, TOKENS, ::testing::ValuesIn(TOKENCASES()), CAS
 
 // A run of operations on scripted deliveries. OPS: I READINT, C READCHAR,
 // U READCHARACTER, S SKIPLINE, A ATLINEEND, E INPUTENDED, T TOKENFOUND,
-// F CHARFOUND; every letter but S adds its result to the results.
+// F CHARFOUND, Z ATINPUTEND; every letter but S adds its result to the
+// results.
 struct SEQUENCECASE {
     const char* NAME;
     std::vector<DELIVERY> DELIVERIES;
@@ -134,6 +135,13 @@ std::vector<SEQUENCECASE> SEQUENCECASES()
         // A byte 26 in the data against the end of input.
         {"Byte26InDataStopsReadIntOnly", {{" \x1a" "5\r\n"}}, "ITCIE", {0, false, 26, 5, false}, 1},
         {"Byte26InDataStopsSkipLine", {{"ab\x1a\r\n"}}, "SCC", {26, '\r'}, 1},
+        // ATINPUTEND: the end of input, or a byte 26 that READINT, SKIPLINE
+        // and ATLINEEND stop at; it looks, and reads nothing.
+        {"Byte26EndsTheLoops", {{"7\r\n\x1a\r\n12\r\n"}}, "ISZITSZ", {7, true, 0, false, true}, 1},
+        {"Byte26EndsADosFile", {{"7\r\n12\r\n\x1a"}}, "ISZISZIZ", {7, false, 12, true, 0, true}, 1},
+        {"AtInputEndReadsNothing", {{"5\r\n"}}, "ZISZ", {false, 5, false}, 1},
+        {"AtInputEndAtTheEnd", {}, "IZ", {0, true}, 1},
+        {"Byte26TakenByReadCharIsPassed", {{"\x1a" "x"}}, "AZCZ", {true, true, 26, false}, 1},
         {"BlanksThenEnd", {{"  \t\r\n"}}, "ITEA", {0, false, true, true}, 3},
         {"ReadIntAtTheEnd", {}, "IITE", {0, 0, false, true}, 2},
         {"EmptyDeliveryIsTheEnd", {{""}, {"5\r\n"}}, "EIEI", {false, 0, true, 5}, 2},
@@ -209,6 +217,7 @@ TEST_P(SEQUENCES, ResultsAndReadRequests)
         case 'E': results.push_back(INPUTENDED()); break;
         case 'T': results.push_back(TOKENFOUND()); break;
         case 'F': results.push_back(CHARFOUND()); break;
+        case 'Z': results.push_back(ATINPUTEND(INPUT)); break;
         default: FAIL() << "unknown operation " << *op;
         }
         ASSERT_LE(INPUT.NEXTPOS, INPUT.FILLED);

@@ -55,6 +55,11 @@ const FIELDCASE FIELDCASES[] = {
     {"CharWidthOne", [] { WRITECHAR(OUTPUT, 'x', 1); }, "x"},
     {"CharWidthNegative", [] { WRITECHAR(OUTPUT, 'x', -1); }, "x"},
     {"CharWidthThree", [] { WRITECHAR(OUTPUT, 'x', 3); }, "  x"},
+    {"CharacterOneByte", [] { WRITECHARACTER(OUTPUT, 'x', 3); }, "  x"},
+    {"CharacterTwoBytes", [] { WRITECHARACTER(OUTPUT, 0xCE91); }, "\xce\x91"},
+    {"CharacterThreeBytes", [] { WRITECHARACTER(OUTPUT, 0xE282AC); }, "\xe2\x82\xac"},
+    {"CharacterFourBytes", [] { WRITECHARACTER(OUTPUT, 0xF09D849E); }, "\xf0\x9d\x84\x9e"},
+    {"CharacterWidthCountsBytes", [] { WRITECHARACTER(OUTPUT, 0xCE91, 3); }, " \xce\x91"},
     {"IntZero", [] { WRITEINT(OUTPUT, 0, 0); }, "0"},
     {"IntNegativeFilled", [] { WRITEINT(OUTPUT, -5, 4); }, "  -5"},
     {"IntLongerThanWidth", [] { WRITEINT(OUTPUT, 12345, 3); }, "12345"},
@@ -75,6 +80,57 @@ TEST_P(FIELDS, WritesExactText)
 }
 
 INSTANTIATE_TEST_SUITE_P(OUTPUT, FIELDS, ::testing::ValuesIn(FIELDCASES), CASENAME());
+
+// Texts past 16 bits of length, and widths past the text: written whole,
+// in 128-byte blocks, with the fill the width asks for.
+struct LONGCASE {
+    const char* NAME;
+    size_t LENGTH;
+    int16_t WIDTH;
+};
+
+const LONGCASE LONGCASES[] = {
+    {"Longest16BitText", 65535, 0},
+    {"Text64KiB", 65536, 0},
+    {"Text64KiBAndOne", 65537, 0},
+    {"Text200000", 200000, 0},
+    {"Text64KiBInWidth5", 65536, 5},
+    {"Text64KiBAndOneInWidest", 65537, INT16_MAX},
+    {"WidestFieldPastAShortText", 5, INT16_MAX},
+};
+
+void PrintTo(const LONGCASE& c, std::ostream* out)
+{
+    *out << c.LENGTH << " bytes in width " << c.WIDTH;
+}
+
+class LONGTEXTS : public OUTPUTTEST, public ::testing::WithParamInterface<LONGCASE> {};
+
+TEST_P(LONGTEXTS, AreWrittenWholeInBlocks)
+{
+    std::string text(GetParam().LENGTH, 'a');
+    text.back() = 'z'; // the last byte is there, not only the count
+    WRITETEXT(OUTPUT, text, GetParam().WIDTH);
+    ENDSTATEMENT(OUTPUT);
+    size_t width = static_cast<size_t>(GetParam().WIDTH);
+    std::string expected = (width > text.size() ? std::string(width - text.size(), ' ') : "") + text;
+    EXPECT_EQ(record().WRITES.size(), expected.size() / 128);
+    EXPECT_TRUE(closed() == expected) << "not the text whole";
+    EXPECT_EQ(INOUTRES, 0);
+    for (const std::string& block : record().WRITES)
+        EXPECT_LE(block.size(), 128u);
+}
+
+INSTANTIATE_TEST_SUITE_P(OUTPUT, LONGTEXTS, ::testing::ValuesIn(LONGCASES), CASENAME());
+
+// A zero byte is a byte of the character: the one byte of 0, the low one
+// of 0xC200.
+TEST_F(OUTPUTTEST, CharacterKeepsItsZeroBytes)
+{
+    WRITECHARACTER(OUTPUT, 0);
+    WRITECHARACTER(OUTPUT, 0xC200);
+    EXPECT_EQ(closed(), std::string("\0\xc2\0", 3));
+}
 
 TEST_F(OUTPUTTEST, FileGetsWholeBlocksAndTheRestAtClosing)
 {

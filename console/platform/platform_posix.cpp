@@ -66,10 +66,31 @@ static int32_t POSIXREAD(uint16_t stream, uint8_t* into, uint16_t max)
     }
 }
 
+// SIGPIPE and SIGXFSZ ignored, once: a vanished reader is a failed write
+// (EPIPE), and so is a file past its size limit (EFBIG), never the end of
+// the program by a signal. Both stay ignored until the process exits.
+static bool WRITESIGNALSIGNORED;
+
+static void IGNOREWRITESIGNALS()
+{
+    if (WRITESIGNALSIGNORED)
+        return;
+    WRITESIGNALSIGNORED = true;
+    struct sigaction action = {};
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &action, nullptr);
+    sigaction(SIGXFSZ, &action, nullptr);
+}
+
 // A write interrupted by the break key is finished first, so no byte that
-// was handed over is lost; the break is taken after it.
+// was handed over is lost; the break is taken after it. Before STARTUP has
+// armed the events only the report of a failure writes: it too fails on a
+// vanished reader, and the program ends with its code.
 static int32_t POSIXWRITE(uint16_t stream, const uint8_t* from, uint16_t count)
 {
+    if (EVENTS == nullptr)
+        IGNOREWRITESIGNALS();
     ssize_t taken;
     do
         taken = write(stream, from, count);
@@ -93,11 +114,23 @@ static void ONBREAK(int)
     }
 }
 
-// The trap cannot know the statement; the faulting address stands for it.
+// The first byte of the image the layer is linked into, and the end of its
+// data, as GNU ld and lld name them.
+extern "C" const char __ehdr_start[] __attribute__((visibility("hidden")));
+extern "C" const char _end[] __attribute__((visibility("hidden")));
+
+// The trap cannot know the statement; the faulting instruction stands for
+// it, as its offset in the program's image: the same on every run, however
+// the system places the image. Outside the image (in a shared library) the
+// location is FFFF:FFFF.
 static void ONDIVISIONTRAP(int, siginfo_t* info, void*)
 {
     auto address = reinterpret_cast<uintptr_t>(info->si_addr);
-    EVENTS->DIVISIONTRAP({static_cast<uint16_t>(address >> 16), static_cast<uint16_t>(address)});
+    auto start = reinterpret_cast<uintptr_t>(__ehdr_start);
+    uintptr_t offset = address - start;
+    if (address < start || address >= reinterpret_cast<uintptr_t>(_end) || offset > UINT32_MAX)
+        offset = UINT32_MAX;
+    EVENTS->DIVISIONTRAP({static_cast<uint16_t>(offset >> 16), static_cast<uint16_t>(offset)});
 }
 
 static void POSIXARMEVENTS(const PLATFORMEVENTS& events)
@@ -124,9 +157,7 @@ static void POSIXARMEVENTS(const PLATFORMEVENTS& events)
         sigprocmask(SIG_UNBLOCK, &breakkey, &PREVIOUSMASK);
     }
 
-    action.sa_handler = SIG_IGN; // both stay ignored until the process exits
-    sigaction(SIGPIPE, &action, nullptr);
-    sigaction(SIGXFSZ, &action, nullptr);
+    IGNOREWRITESIGNALS();
 
     action.sa_flags = SA_SIGINFO;
     action.sa_sigaction = ONDIVISIONTRAP;

@@ -174,14 +174,25 @@ static bool WINDOWSISTERMINAL(uint16_t stream)
     return ISCONSOLE(HANDLEOF(stream));
 }
 
-// The fault cannot know the statement; the faulting address stands for it.
+// The image the layer is linked into: its first byte, as the linker names it.
+extern "C" IMAGE_DOS_HEADER __ImageBase;
+
+// The fault cannot know the statement; the faulting instruction stands for
+// it, as its offset in the program's image (its relative virtual address):
+// the same on every run, however the system places the image. Outside the
+// image (in a DLL) the location is FFFF:FFFF.
 static LONG CALLBACK ONDIVISIONTRAP(EXCEPTION_POINTERS* fault)
 {
     DWORD code = fault->ExceptionRecord->ExceptionCode;
     if (code != EXCEPTION_INT_DIVIDE_BY_ZERO && code != EXCEPTION_INT_OVERFLOW)
         return EXCEPTION_CONTINUE_SEARCH;
     auto address = reinterpret_cast<uintptr_t>(fault->ExceptionRecord->ExceptionAddress);
-    EVENTS->DIVISIONTRAP({static_cast<uint16_t>(address >> 16), static_cast<uint16_t>(address)});
+    auto start = reinterpret_cast<uintptr_t>(&__ImageBase);
+    auto headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(start + __ImageBase.e_lfanew);
+    uintptr_t offset = address - start;
+    if (address < start || offset >= headers->OptionalHeader.SizeOfImage)
+        offset = UINT32_MAX;
+    EVENTS->DIVISIONTRAP({static_cast<uint16_t>(offset >> 16), static_cast<uint16_t>(offset)});
     __builtin_trap(); // the division trap's stop never returns
 }
 

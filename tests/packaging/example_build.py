@@ -14,7 +14,7 @@ from tests.packaging.doubler_cases import UNIT
 from tests.programs import ROOT
 
 EXAMPLE = os.path.join(ROOT, "examples", "doubler")
-PUBLIC_HEADERS = ["console.h", "dialogue.h", "real.h", "stop.h", "text.h", "where.h"]
+PUBLIC_HEADERS = ["console.h", "dialogue.h", "real.h", "stop.h", "text.h", "version.h", "where.h"]
 WARNINGS = ["-Wall", "-Wextra", "-Werror"]
 
 
@@ -43,6 +43,31 @@ def headers_failures(prefix):
     return [] if installed == PUBLIC_HEADERS else [f"installed headers {installed}, expected {PUBLIC_HEADERS}"]
 
 
+def libdir_failures(prefix, export_line):
+    """`export_line` (export PKG_CONFIG_PATH=<libdir>/pkgconfig, in the form
+    the docs write it) names the folder of the pkg-config file under
+    `prefix`, <libdir> being the folder of the library's archive and
+    <prefix> the prefix."""
+    archives = glob.glob(os.path.join(prefix, "**", "libarithmeum-console.a"), recursive=True)
+    if len(archives) != 1:
+        return [f"{prefix}: the library's archive: found {archives}"]
+    libdir = os.path.dirname(archives[0])
+    named = export_line.replace("export PKG_CONFIG_PATH=", "").replace("<libdir>", libdir)
+    named = named.replace("<prefix>", prefix)
+    if not os.path.isfile(os.path.join(named, "arithmeum-console.pc")):
+        return [f"{export_line!r} names {named}, which holds no arithmeum-console.pc"]
+    return []
+
+
+def readme_export_line(example=EXAMPLE):
+    """The example README's one line that sets PKG_CONFIG_PATH."""
+    with open(os.path.join(example, "README.md"), encoding="utf-8") as f:
+        exports = [line.strip() for line in f if line.strip().startswith("export PKG_CONFIG_PATH=")]
+    if len(exports) != 1:
+        raise AssertionError(f"{example}/README.md: PKG_CONFIG_PATH set on {len(exports)} lines, expected one")
+    return exports[0]
+
+
 def build_with_cmake(cmake, cxx, flags, prefix, tmp, source=EXAMPLE, target="doubler"):
     build = os.path.join(tmp, f"build-{target}")
     run([cmake, "-S", source, "-B", build, "-G", "Ninja", f"-DCMAKE_PREFIX_PATH={prefix}",
@@ -68,14 +93,15 @@ def build_with_pkg_config(cxx, flags, prefix, tmp, example=EXAMPLE):
     return binary
 
 
-def build_page_example(way, cmake, cxx, flags, prefix, tmp):
-    """The page's example program as app.cpp in a folder of its own, built
-    as the page says: its CMake lines under a minimal project, or its
-    pkg-config command run by the shell with this compiler for c++."""
-    folder = os.path.join(tmp, "page-example")
+def build_page_example(way, cmake, cxx, flags, prefix, tmp, program=None, name="page-example"):
+    """The page's example program (or another program's text) as app.cpp in
+    a folder of its own, built as the page says: its CMake lines under a
+    minimal project, or its pkg-config command run by the shell with this
+    compiler for c++."""
+    folder = os.path.join(tmp, name)
     os.makedirs(folder)
     with open(os.path.join(folder, "app.cpp"), "w", encoding="utf-8") as f:
-        f.write(page_examples.program())
+        f.write(page_examples.program() if program is None else program)
     if way == "cmake":
         with open(os.path.join(folder, "CMakeLists.txt"), "w", encoding="utf-8") as f:
             f.write("cmake_minimum_required(VERSION 3.25)\nproject(app LANGUAGES CXX)\n"

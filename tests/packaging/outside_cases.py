@@ -2,8 +2,8 @@
 """Programs of one's own on the installed library, as a developer new to it
 writes them from its headers and its page: each case the statements of a
 program's main routine, the bytes it writes, its report and exit status,
-with standard output a pipe and a file (or the one named), and standard
-input the bytes given, or closed."""
+with standard output a pipe and a file (or those named: a dead pipe is one
+whose reader has gone), and standard input the bytes given, or closed."""
 
 import dataclasses
 
@@ -45,7 +45,41 @@ CASES = [
          'STARTUP(); WRITEINT(OUTPUT, READINT(INPUT), 3); ENDLINE(OUTPUT); IOCHECK();\nENDPROGRAM(0);',
          b"12 34\r\n", stdin=b"12 34\n"),
     Case("a failure before STARTUP is reported on standard output",
-         f'{written("early")}\nENDPROGRAM(0);', b"", 105, (105, "IOCHECK()"), stdin=None),
+         f'{written("early")}\nENDPROGRAM(0);', b"", 105, (105, "IOCHECK()"),
+         ("pipe", "file", "dead pipe"), stdin=None),
+    *(Case(f"a text of {n} bytes is written whole",
+           f'STARTUP(); static char TEXT[{n}]; for (char& c : TEXT) c = \'a\'; TEXT[{n} - 1] = \'z\';\n'
+           f'WRITETEXT(OUTPUT, std::string_view(TEXT, {n}), 5); ENDLINE(OUTPUT); IOCHECK();\nENDPROGRAM(0);',
+           b"a" * (n - 1) + b"z\r\n") for n in (65535, 65536, 65537, 200000)),
+    Case("a width past the text fills with blanks",
+         'STARTUP(); WRITETEXT(OUTPUT, "abc", 32767); ENDLINE(OUTPUT); IOCHECK();\nENDPROGRAM(0);',
+         b" " * 32764 + b"abc\r\n"),
+    Case("lines read until a byte 26 ends them",
+         'STARTUP();\nfor (;;) {\n'
+         '    bool empty = ATLINEEND(INPUT); IOCHECK();\n'
+         '    while (!ATLINEEND(INPUT)) { WRITECHARACTER(OUTPUT, READCHARACTER(INPUT)); ENDSTATEMENT(INPUT); IOCHECK(); }\n'
+         '    SKIPLINE(INPUT); IOCHECK();\n'
+         '    if (empty && ATINPUTEND(INPUT)) break;\n'
+         '    ENDLINE(OUTPUT); IOCHECK();\n}\nENDPROGRAM(0);',
+         b"ab\r\n\xce\xb1\r\n", stdin=b"ab\n\xce\xb1\n\x1a\ncd\n"),
+    Case("numbers read until a DOS file's Ctrl-Z",
+         'STARTUP();\nfor (;;) {\n'
+         '    int32_t n = READINT(INPUT); SKIPLINE(INPUT); IOCHECK();\n'
+         '    if (!TOKENFOUND() && ATINPUTEND(INPUT)) break;\n'
+         '    WRITEINT(OUTPUT, n); ENDLINE(OUTPUT); IOCHECK();\n}\nENDPROGRAM(0);',
+         b"7\r\n12\r\n", stdin=b"7\r\n12\r\n\x1a"),
+    Case("ATLINEEND at the end of input is true at every call",
+         'STARTUP(); for (int i = 0; i < 3; ++i) { WRITEINT(OUTPUT, ATLINEEND(INPUT)); ENDSTATEMENT(OUTPUT); IOCHECK(); }\n'
+         'WRITEINT(OUTPUT, READINT(INPUT)); ENDLINE(OUTPUT); IOCHECK();\nENDPROGRAM(0);',
+         b"1110\r\n"),
+    Case("a token keeps its first 32 characters",
+         'STARTUP(); WRITEINT(OUTPUT, READINT(INPUT)); SKIPLINE(INPUT); IOCHECK();\n'
+         'WRITEINT(OUTPUT, READINT(INPUT), 2); SKIPLINE(INPUT); IOCHECK();\n'
+         'WRITEINT(OUTPUT, READINT(INPUT), 12); ENDLINE(OUTPUT); IOCHECK();\nENDPROGRAM(0);',
+         b"0 0 -2147483648\r\n", stdin=b"0" * 32 + b"3\n" + b"0" * 32 + b"x\n$80000000\n"),
+    Case("decimal -2147483648 is no number",
+         'STARTUP(); WRITEINT(OUTPUT, READINT(INPUT)); SKIPLINE(INPUT); IOCHECK();\nENDPROGRAM(0);',
+         b"", 106, (106, "IOCHECK()"), stdin=b"-2147483648\n"),
     Case("REAL results back as integers",
          f'STARTUP(); {HALF}\n'
          'WRITEINT(OUTPUT, REALROUND(REALADD(INTTOREAL(2), HALF))); WRITECHAR(OUTPUT, 32);\n'

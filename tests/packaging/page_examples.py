@@ -47,6 +47,16 @@ def program():
     return block_starting("#include ")
 
 
+def fragment_program(group):
+    """The page's short example of a group of functions (its block starts
+    with the comment "// <group>") as the statements of a main routine
+    between STARTUP and ENDPROGRAM(0)."""
+    body = block_starting(f"// {group}\n").rstrip("\n").split("\n")
+    return "\n".join(["#include <arithmeum/console.h>", "#include <arithmeum/dialogue.h>", "",
+                      "int main()", "{", "    STARTUP();", *("    " + line for line in body),
+                      "    ENDPROGRAM(0);", "}", ""])
+
+
 def quoted_reports(path=PAGE):
     """Every run-time error report the page's prose quotes."""
     with open(path, "rb") as f:

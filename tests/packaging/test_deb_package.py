@@ -31,7 +31,8 @@ import tempfile
 import unittest
 
 from tests.packaging.doubler_cases import CASES as EXAMPLE_CASES
-from tests.packaging.example_build import EXAMPLE, build_with_pkg_config, headers_failures
+from tests.packaging.example_build import (EXAMPLE, build_with_pkg_config, headers_failures, libdir_failures,
+                                           readme_export_line)
 from tests.programs import PROGRAMS, REGISTRY, ROOT, listed_descriptions
 from tests.transcripts import transcript
 from tests.under_test import given, setting
@@ -201,6 +202,7 @@ class DebianPackage(unittest.TestCase):
         failures = holds_only(root, "arithmeum-dev", ["include", "lib", "share"])
         failures += headers_failures(prefix) + page_failures(root, self.development_pages, self.version)
         failures += example_failures(root)
+        failures += libdir_failures(prefix, readme_export_line(os.path.join(root, SHIPPED_EXAMPLE)))
         self.assertFalse(failures, "\n".join(failures))
         flags = setting("EXAMPLE_FLAGS").split()
         binary = build_with_pkg_config(setting("CXX"), flags, prefix, self.tmp.name,

@@ -17,7 +17,8 @@ from tests import report_line
 from tests.packaging import page_example_cases, page_examples
 from tests.packaging.doubler_cases import CASES, DOUBLER
 from tests.packaging.example_build import (build_page_example, build_with_cmake, build_with_pkg_config,
-                                           headers_failures, install)
+                                           headers_failures, install, libdir_failures,
+                                           readme_export_line)
 from tests.programs import ROOT
 from tests.transcripts import transcript
 from tests.under_test import build_dir, each, setting
@@ -58,11 +59,28 @@ class InstalledExample(unittest.TestCase):
             quoted = [found.group(0) for found in report_line.QUOTED.finditer(f.read().encode())]
         self.assertEqual(quoted, [DOUBLER.report(106, "READINT(INPUT)").strip()])
 
+    def test_readme_names_the_pkg_config_folder(self):
+        failures = libdir_failures(self.prefix, readme_export_line())
+        self.assertFalse(failures, "\n".join(failures))
+
     def test_page_example_transcripts(self):
         for way, binary in self.page_binaries.items():
             for case in page_example_cases.cases(page_examples.program()):
                 with self.subTest(f"{way}: {case.name}"):
                     failures = transcript.check_case(binary, case)
+                    self.assertFalse(failures, "\n".join(failures))
+
+    def test_page_short_examples(self):
+        fragments = {}
+        for group, case in page_example_cases.fragment_cases(page_examples.fragment_program):
+            for way in self.page_binaries:
+                if (way, group) not in fragments:
+                    fragments[way, group] = build_page_example(
+                        way, setting("CMAKE"), setting("CXX"), setting("EXAMPLE_FLAGS").split(), self.prefix,
+                        os.path.join(self.tmp.name, way), page_examples.fragment_program(group),
+                        "fragment-" + group.replace(" ", "-"))
+                with self.subTest(f"{way}: {group}: {case.name}"):
+                    failures = transcript.check_case(fragments[way, group], case)
                     self.assertFalse(failures, "\n".join(failures))
 
     def test_page_quotes_the_report_of_its_example(self):

@@ -8,7 +8,8 @@ picked by its argument. A C program, or C++ older than C++17, that includes
 the library's header is told by its first error what the library needs.
 The settings (tests/under_test.py): the build directory in
 ARITHMEUM_BUILD_DIR, the tools in ARITHMEUM_CMAKE, ARITHMEUM_CXX and
-ARITHMEUM_CC, and extra compiler flags in ARITHMEUM_EXAMPLE_FLAGS."""
+ARITHMEUM_CC, extra compiler flags in ARITHMEUM_EXAMPLE_FLAGS, and the
+project's version in ARITHMEUM_VERSION."""
 
 import os
 import subprocess
@@ -49,18 +50,24 @@ def report(source, start, code, statement):
 
 
 def run_case(binary, number, case, output):
-    """Standard output and status of the case, its standard output a pipe or
-    a file, its standard input the case's bytes or closed."""
+    """Standard output and status of the case, its standard output a pipe, a
+    file, or a pipe whose reader has gone (nothing to read back), its
+    standard input the case's bytes or closed."""
     closed = case.stdin is None
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as given:
         if not closed:
             given.write(case.stdin)
             given.seek(0)
-        done = subprocess.run([binary, str(number)], stdin=None if closed else given,
-                              stdout=subprocess.PIPE if output == "pipe" else out,
-                              preexec_fn=(lambda: os.close(0)) if closed else None, timeout=10)
+        reader, writer = os.pipe()
+        os.close(reader)
+        stdout = {"pipe": subprocess.PIPE, "file": out, "dead pipe": writer}[output]
+        try:
+            done = subprocess.run([binary, str(number)], stdin=None if closed else given, stdout=stdout,
+                                  preexec_fn=(lambda: os.close(0)) if closed else None, timeout=10)
+        finally:
+            os.close(writer)
         out.seek(0)
-        return (done.stdout if output == "pipe" else out.read()), done.returncode
+        return {"pipe": done.stdout, "file": out.read(), "dead pipe": b""}[output], done.returncode
 
 
 # A program that is no C++17 one is told so by the first error it meets:
@@ -111,7 +118,19 @@ class OutsidePrograms(unittest.TestCase):
             for output in case.outputs:
                 with self.subTest(f"{case.name}, standard output a {output}"):
                     stdout, status = run_case(self.binary, number, case, output)
-                    self.assertEqual((stdout, status), (expected, case.status))
+                    self.assertEqual((stdout, status), (b"" if output == "dead pipe" else expected, case.status))
+
+    def test_version_macros_name_the_project_version(self):
+        """The installed header's version, as a program compiled on it sees
+        it, is the version of the project that installed it."""
+        path = os.path.join(self.tmp.name, "version.cpp")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("#include <cstdio>\n#include <arithmeum/console.h>\nint main()\n{\n"
+                    '    std::printf("%d.%d.%d", ARITHMEUM_CONSOLE_VERSION_MAJOR, ARITHMEUM_CONSOLE_VERSION_MINOR,\n'
+                    "                ARITHMEUM_CONSOLE_VERSION_PATCH);\n}\n")
+        binary = os.path.join(self.tmp.name, "version")
+        run([setting("CXX"), "-std=c++17", *WARNINGS, *self.cflags, path, "-o", binary])
+        self.assertEqual(run([binary]), setting("VERSION"))
 
     def test_a_program_in_another_language_is_told_what_it_needs(self):
         for compiler, flags, suffix, says in LANGUAGES:

@@ -16,6 +16,7 @@
 #include "real.h"
 #include "stop.h"
 #include "text.h"
+#include "version.h"
 #include "where.h"
 
 extern int16_t INOUTRES;   // 0, or the code of the first failed operation
@@ -25,6 +26,9 @@ extern LOCATION ERRORADDR; // {0, 0}: none
 // Output (OUTPUT).
 void WRITETEXT(TEXT& file, std::string_view s, int16_t width = 0);
 void WRITECHAR(TEXT& file, uint8_t ch, int16_t width = 0);
+// A character as READCHARACTER gives it: its bytes, the first one highest
+// (0xCE91 writes CE 91). The width counts bytes, as for every write.
+void WRITECHARACTER(TEXT& file, uint32_t ch, int16_t width = 0);
 void WRITEINT(TEXT& file, int32_t v, int16_t width = 0);
 void WRITEFIXED(TEXT& file, REAL r, int16_t width, int16_t decimals);
 void ENDLINE(TEXT& file);
@@ -43,6 +47,10 @@ void SKIPLINE(TEXT& file);
 bool ATLINEEND(TEXT& file);
 // True once a read request has delivered nothing: the input has ended.
 bool INPUTENDED();
+// True when no read will go further: the input has ended, or the next byte
+// is a 26, which READINT, SKIPLINE and ATLINEEND stop at (only READCHAR
+// takes it). Reads nothing: it looks at the byte the last read stopped at.
+bool ATINPUTEND(TEXT& file);
 // True when the last READINT found a token (an empty one returns 0 too).
 bool TOKENFOUND();
 // True when the last READCHAR took a character from the input: false when

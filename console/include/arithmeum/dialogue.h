@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The programs' dialogue helpers: a text as a whole line or as a prompt,
-// and the test for a number that never came.
+// and the tests for a number that never came.
 #pragma once
 #include <string_view>
 
@@ -24,4 +24,13 @@ inline void PROMPT(std::string_view text)
 inline bool NONUMBER()
 {
     return INPUTENDED() && !TOKENFOUND();
+}
+
+// The last READINT found no token, and no read will go further: the input
+// has ended, or stops at a byte 26, as a DOS text file ends. The exit of a
+// loop that reads numbers until there are none (NONUMBER does not see the
+// 26, which the Arithmeum programs read on past).
+inline bool NOMORENUMBERS()
+{
+    return !TOKENFOUND() && ATINPUTEND(INPUT);
 }
