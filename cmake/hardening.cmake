@@ -39,10 +39,14 @@ if(ARITHMEUM_HARDENED)
   add_link_options(LINKER:-z,relro LINKER:-z,now)
 endif()
 
-# The build folder's path stays out of the objects (the debugging data
-# would name it), so that builds in two folders give the same binaries; with
-# link-time optimisation the link writes debugging data of its own too.
-add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+# The source and build folders' paths stay out of the objects (the
+# debugging data would name them), so that builds in two folders, of one
+# commit in two places, give the same binaries; with link-time optimisation
+# the link writes debugging data of its own too. The build folder's map
+# comes last, as the last map that matches is the one applied and the build
+# folder may lie inside the source folder.
+set(prefix_maps -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+add_compile_options(${prefix_maps})
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  add_link_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+  add_link_options(${prefix_maps})
 endif()

@@ -10,20 +10,32 @@ endforeach()
 set(ARITHMEUM_CONTACT "Arithmeum developers <developers@arithmeum.example>")
 
 # gzip -9n, as Debian ships documents: -n leaves out name and time, so the
-# same text gives the same bytes. Adds the file to the target `documents`.
+# same text gives the same bytes. Without gzip on PATH (trying the programs
+# needs only CMake and a compiler) the documents are installed as they are,
+# which man reads just as well. arithmeum_pack sets ${plain}_installed to
+# the file to install and adds it to the target `documents`.
+find_program(ARITHMEUM_GZIP gzip NO_CMAKE_SYSTEM_PATH)
+if(NOT ARITHMEUM_GZIP)
+  message(STATUS "gzip not found: the manual pages and changelogs are installed uncompressed.")
+endif()
 set(packed_documents)
 function(arithmeum_pack plain)
+  if(NOT ARITHMEUM_GZIP)
+    set(${plain}_installed ${plain} PARENT_SCOPE)
+    return()
+  endif()
   add_custom_command(OUTPUT ${plain}.gz
-    COMMAND gzip -9nkf ${plain}
+    COMMAND ${ARITHMEUM_GZIP} -9nkf ${plain}
     DEPENDS ${plain}
     COMMENT "Compressing ${plain}"
     VERBATIM)
+  set(${plain}_installed ${plain}.gz PARENT_SCOPE)
   set(packed_documents ${packed_documents} ${plain}.gz PARENT_SCOPE)
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/debian-documents.cmake)
 
-# A page, installed compressed with the files of COMPONENT. The pages take
+# A page, installed (compressed when gzip is there) with the files of COMPONENT. The pages take
 # the version from the build: the footer's "arithmeum" becomes
 # "arithmeum <version>".
 macro(arithmeum_install_page page component)
@@ -35,7 +47,7 @@ macro(arithmeum_install_page page component)
   arithmeum_write_if_changed(${copy} "${text}")
   arithmeum_pack(${copy})
   string(REGEX MATCH "[0-9]$" section ${page})
-  install(FILES ${copy}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section} COMPONENT ${component})
+  install(FILES ${${copy}_installed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section} COMPONENT ${component})
 endmacro()
 foreach(page ${ARITHMEUM_MANPAGES})
   arithmeum_install_page(${page} programs)
@@ -62,7 +74,8 @@ endif()
 
 arithmeum_debian_copyright(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/doc/copyright)
 arithmeum_debian_changelog(${PROJECT_SOURCE_DIR}/NEWS.md ${PROJECT_BINARY_DIR}/doc/changelog)
-arithmeum_pack(${PROJECT_BINARY_DIR}/doc/changelog)
+set(changelog ${PROJECT_BINARY_DIR}/doc/changelog)
+arithmeum_pack(${changelog})
 add_custom_target(documents ALL DEPENDS ${packed_documents})
 
 # Each package carries the copyright file and the changelog in its own
@@ -72,7 +85,7 @@ set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME arithmeum)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME arithmeum-dev)
 foreach(component ${packages})
   string(TOUPPER ${component} COMPONENT)
-  install(FILES ${PROJECT_BINARY_DIR}/doc/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
+  install(FILES ${PROJECT_BINARY_DIR}/doc/copyright ${${changelog}_installed}
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_${COMPONENT}_PACKAGE_NAME}
     COMPONENT ${component})
 endforeach()
@@ -109,9 +122,31 @@ set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION math)
 set(count_words zero one two three four five six seven eight nine ten eleven twelve)
 list(LENGTH ARITHMEUM_PROGRAMS count)
 list(GET count_words ${count} count_word)
-set(description "${count_word} small console programs on elementary mathematics
-Interactive terminal programs whose dialogues are Greek written in
-Latin letters, or Greek script or English as the locale asks:")
+# Those that read nothing carry on no dialogue, and it says so.
+set(quiet_programs ${ARITHMEUM_PROGRAMS})
+list(REMOVE_ITEM quiet_programs ${ARITHMEUM_READING_PROGRAMS})
+list(JOIN quiet_programs " and " quiet_programs)
+set(dialogues "Each asks for its input line by line")
+if(quiet_programs)
+  set(dialogues "All but ${quiet_programs} ask for their input line by line")
+endif()
+set(intro "Terminal programs whose texts are Greek written in Latin letters, or \
+Greek script or English as the locale asks. ${dialogues}:")
+string(REPLACE " " ";" words "${intro}")
+set(description "${count_word} small console programs on elementary mathematics")
+set(line "")
+foreach(word ${words})
+  string(LENGTH "${line} ${word}" width)
+  if(width GREATER 73)
+    string(APPEND description "\n${line}")
+    set(line "${word}")
+  elseif(line)
+    string(APPEND line " ${word}")
+  else()
+    set(line "${word}")
+  endif()
+endforeach()
+string(APPEND description "\n${line}")
 foreach(program ${ARITHMEUM_PROGRAMS})
   string(REPLACE " " ";" words "${program}: ${ARITHMEUM_DESCRIPTION_${program}}")
   set(line " ")
@@ -139,9 +174,9 @@ The development files of the console layer that the Arithmeum programs
 talk to the terminal through, for programs of the same kind: the static
 library, its headers, a CMake package (Arithmeum::console), a pkg-config
 file (arithmeum-console) and the manual page arithmeum-console(3). It
-gives console files with their buffering, integer, character and
-fixed-point input and output, the run-time error report and exit
-statuses.")
+gives console files with their buffering, integer and character input,
+integer, character and fixed-point output, the run-time error report and
+exit statuses.")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack-options.cmake.in
   ${PROJECT_BINARY_DIR}/cpack-options.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack-options.cmake)
@@ -152,3 +187,13 @@ set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
 set(CPACK_SOURCE_INSTALLED_DIRECTORIES "")
 include(CPack)
+
+# `cmake --build <build> --target release`: the source release, the Debian
+# packages, the Windows ZIP and the page, built from the commit checked out,
+# with their SHA256SUMS, in <build>/release (release.cmake).
+if(NOT CMAKE_CROSSCOMPILING)
+  add_custom_target(release
+    COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DSOURCE=${PROJECT_SOURCE_DIR}
+            -DVERSION=${PROJECT_VERSION} -P ${CMAKE_CURRENT_LIST_DIR}/release.cmake
+    USES_TERMINAL VERBATIM)
+endif()

@@ -13,6 +13,18 @@ with "$ PROGRAM" and shows the screen as the user sees it; it may end with
 - "$ printf 'BYTES' | PROGRAM" feeds BYTES to standard input; the lines are
   standard output.
 
+PROGRAM is a program's name, or its path in a build as the README gives
+it ("build/fractcalc/fractcalc"); the build under test's binary runs.
+Assignments before it ("LANG=en_GB.UTF-8 build/fractcalc/fractcalc") are
+its environment's locale; every session runs with no locale variable but
+those, so that the original texts are what a session without them shows.
+
+A Markdown document's indented command that runs a program by its build
+path, with or without assignments and a comment ("    LANG=el_GR.UTF-8
+build/fractcalc/fractcalc  # Greek script"), runs with its input at its
+end and must come to its end with status 0, and the README's version is
+the project's.
+
 Every line of the session counts, blank lines at the end too, and so does
 the status (0 when no "echo $?" follows). A run-time error report anywhere
 in the document must be the one a session of it shows, and a sentence that
@@ -29,7 +41,7 @@ import time
 import unittest
 
 from tests import report_line
-from tests.programs import PROGRAMS
+from tests.programs import PROGRAMS, ROOT
 from tests.terminal.pty_harness import Terminal
 from tests.under_test import build_dir, each, program_binaries
 
@@ -116,7 +128,7 @@ def compare_lines(session, written, index):
     unfinished last line (bytes) and the index of the next session line."""
     pieces = written.split(b"\r\n")
     for piece in pieces[:-1]:
-        text = piece.decode("latin-1")
+        text = piece.decode("utf-8", "replace")
         if index >= len(session.lines):
             return [f"{line_of(session, index)}: the session ends here, but the program goes on "
                     f"with the line {text!r}: add it"], b"", index
@@ -140,9 +152,9 @@ def ending_failures(session, index, partial, status):
     return failures
 
 
-def run_terminal(session, binary):
+def run_terminal(session, binary, env):
     """Returns the failures and the answers typed."""
-    terminal = Terminal(binary, echo=True)
+    terminal = Terminal(binary, echo=True, env=env)
     index, seen, typed = 0, 0, []
     try:
         while True:
@@ -151,16 +163,16 @@ def run_terminal(session, binary):
             seen = len(terminal.screen)
             if failures or ended:
                 break
-            prompt = partial.decode("latin-1")
+            prompt = partial.decode("utf-8", "replace")
             if index >= len(session.lines) or not session.lines[index].startswith(prompt):
                 expected = session.lines[index] if index < len(session.lines) else "(the end)"
                 return [f"{line_of(session, index)}: the program asks {prompt!r} and waits, "
                         f"the document says {expected!r}"], typed
             answer = session.lines[index][len(prompt):]
             typed.append(answer)
-            terminal.type(answer.encode("latin-1") + b"\n")
+            terminal.type(answer.encode() + b"\n")
             # The terminal echoes the answer and the Enter (as LF).
-            echo = answer.encode("latin-1") + b"\n"
+            echo = answer.encode() + b"\n"
             end = time.monotonic() + 5
             while len(terminal.screen) < seen + len(echo) and time.monotonic() < end:
                 terminal.read_for(0.02)
@@ -179,22 +191,38 @@ def printf_bytes(argument):
     return re.sub(rb"\\(.)", lambda m: escapes[m.group(1).decode()], argument.encode("latin-1"))
 
 
-def run_pipe(session, binary, stdin):
-    done = subprocess.run([binary], input=stdin, stdout=subprocess.PIPE, timeout=10)
+def run_pipe(session, binary, stdin, env):
+    done = subprocess.run([binary], input=stdin, stdout=subprocess.PIPE, timeout=10, env=env)
     failures, partial, index = compare_lines(session, done.stdout, 0)
     return failures or ending_failures(session, index, partial, done.returncode)
 
 
+LOCALE = ("LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE")
+
+
+def session_command(command):
+    """The bytes a session pipes in (or None), its program's name and its
+    environment, from its command line."""
+    piped = re.fullmatch(r"printf '([^']*)' \| (.*)", command)
+    stdin, rest = (printf_bytes(piped.group(1)), piped.group(2)) if piped else (None, command)
+    words = rest.split()
+    assignments = [w for w in words if re.fullmatch(r"[A-Z_]+=\S*", w)]
+    program = " ".join(words[len(assignments):])
+    built = re.fullmatch(r"build/(\w+)/\1", program)
+    env = {k: v for k, v in os.environ.items() if k not in LOCALE}
+    env.update(a.split("=", 1) for a in assignments)
+    return stdin, built.group(1) if built else program, env
+
+
 def check_session(session, binaries, manual):
-    piped = re.fullmatch(r"printf '([^']*)' \| (\S+)", session.command)
-    program = piped.group(2) if piped else session.command
+    stdin, program, env = session_command(session.command)
     if program not in binaries:
         return [f"{session.where}: no program {program!r} to run"]
     if not binaries[program]:
         return [f"{session.where}: {program} is not built (cmake --build {build_dir()} --target {program})"]
-    if piped:
-        return run_pipe(session, binaries[program], printf_bytes(piped.group(1)))
-    failures, typed = run_terminal(session, binaries[program])
+    if stdin is not None:
+        return run_pipe(session, binaries[program], stdin, env)
+    failures, typed = run_terminal(session, binaries[program], env)
     answers = [t for t in typed if t]  # an empty answer (Enter) has no bold text
     if manual and not failures and answers != session.bold:
         failures.append(f"{session.where}: typed {answers!r}, the bold text is {session.bold!r}")
@@ -244,6 +272,41 @@ def unit_failures(path, text):
     return failures
 
 
+def command_failures(path, text, binaries):
+    """The document's indented commands that run a program of the build."""
+    failures = []
+    for number, line in enumerate(text.split("\n"), 1):
+        bare = re.fullmatch(r"    (?:[A-Z_]+=\S* +)+(\w+) *(?:#.*)?", line)
+        if bare and bare.group(1) in PROGRAMS:
+            failures.append(f"{path}:{number}: {bare.group(1)} runs by its name only once installed: "
+                            f"write build/{bare.group(1)}/{bare.group(1)}")
+        command = re.fullmatch(r"    ((?:[A-Z_]+=\S* +)*build/(\w+)/\2) *(?:#.*)?", line)
+        if not command:
+            continue
+        _, program, env = session_command(command.group(1))
+        if not binaries.get(program):
+            failures.append(f"{path}:{number}: no program {program!r} to run")
+            continue
+        done = subprocess.run([binaries[program]], stdin=subprocess.DEVNULL, capture_output=True,
+                              env=env, timeout=10)
+        print(f"{'ok  ' if done.returncode == 0 else 'FAIL'} {path}:{number}: {line.strip()}")
+        if done.returncode != 0 or not done.stdout:
+            failures.append(f"{path}:{number}: {command.group(1)!r} ends with status {done.returncode}")
+    return failures
+
+
+def version_failures(path, text):
+    """The version a README names at its top is the project's."""
+    if os.path.basename(path) != "README.md":
+        return []
+    with open(os.path.join(ROOT, "CMakeLists.txt"), encoding="utf-8") as f:
+        project = re.search(r"^project\(\S+ VERSION (\S+)", f.read(), re.M).group(1)
+    named = re.search(r"^Version (\S+) ", text, re.M)
+    if not named or named.group(1) != project:
+        return [f"{path}: the version it names is {named and named.group(1)!r}, the project's is {project}"]
+    return []
+
+
 class DocumentExamples(unittest.TestCase):
     def test_sessions_and_locations(self):
         binaries = program_binaries()
@@ -258,6 +321,8 @@ class DocumentExamples(unittest.TestCase):
                     failures += found
                 failures += location_failures(path, text, sessions)
                 failures += unit_failures(path, text)
+                if not manual:
+                    failures += command_failures(path, text, binaries) + version_failures(path, text)
                 self.assertFalse(failures, "\n".join(failures))
 
 

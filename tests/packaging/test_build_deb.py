@@ -4,7 +4,9 @@ source tree in ARITHMEUM_WORK/build with the compilers ARITHMEUM_CC and
 ARITHMEUM_CXX and the flags of dpkg-buildflags, the prefix /usr, linked
 against the C library with link-time optimisation (as the package preset
 builds), no tests; then cpack puts the .deb files in ARITHMEUM_WORK/debs,
-the whole build under the umask ARITHMEUM_UMASK. Run twice, into two
+the whole build under the umask ARITHMEUM_UMASK, with the build options
+of ARITHMEUM_DEB_OPTIONS if any (a distribution's
+-DARITHMEUM_SHARED_CXX_RUNTIME=ON). Run twice, into two
 folders whose paths differ in length and under two umasks, it gives the
 two builds that the reproducibility check compares (CTest runs it as a
 fixture, once for each folder; outside CTest it builds into both)."""
@@ -15,7 +17,7 @@ import subprocess
 import unittest
 
 from tests.programs import ROOT
-from tests.under_test import each, packager_umask, setting
+from tests.under_test import each, given, packager_umask, setting
 
 
 class PackagerBuild(unittest.TestCase):
@@ -39,7 +41,7 @@ class PackagerBuild(unittest.TestCase):
         steps = [
             ["cmake", "-S", ROOT, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=None",
              "-DCMAKE_INSTALL_PREFIX=/usr", "-DARITHMEUM_STATIC=OFF", "-DARITHMEUM_TESTS=OFF",
-             "-DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON"],
+             "-DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON", *(given("DEB_OPTIONS") or "").split()],
             ["cmake", "--build", build, "-j4"],
             ["cpack", "--config", os.path.join(build, "CPackConfig.cmake"), "-B", debs],
         ]

@@ -13,9 +13,11 @@ the C library's development files and suggests arithmeum, whose page it
 refers to. Both: the copyright file in the machine-readable format, a
 changelog whose newest entry is the package's version; arithmeum's
 description names every program of the registry with its own words, each
-line of it indented as its place asks and within 80 columns; arithmeum depends
-on the C library alone when the programs load shared libraries, on
-nothing when they load none, and cpack says that it has no dependencies
+line of it indented as its place asks and within 80 columns, its text
+naming the programs that ask nothing; arithmeum depends on the C library
+alone when the programs load shared libraries (and on the C++ runtime
+too when ARITHMEUM_SHARED_CXX_RUNTIME is ON), on nothing when they load
+none, and cpack says that it has no dependencies
 only of a package that has none. The settings (tests/under_test.py):
 cpack in ARITHMEUM_CPACK and the build's package settings in
 ARITHMEUM_CPACK_CONFIG, or the folder of packages built already in
@@ -140,9 +142,15 @@ def loads_shared_libraries(root):
                                             check=True).stdout for b in binaries)
 
 
-def programs_relations_failures(deb, dynamic):
+def programs_relations_failures(deb, dynamic, shared_runtime):
     depends = field(deb, "Depends")
-    if dynamic and not re.fullmatch(r"libc6 \(>= [0-9.]+\)", depends):
+    if shared_runtime:
+        wanted = {"libc6", "libgcc-s1", "libstdc++6"}
+        named = {re.sub(r" \(>= [^)]+\)$", "", relation) for relation in depends.split(", ")}
+        if not named <= wanted or "libc6" not in named:
+            return [f"arithmeum: Depends: {depends!r}, expected the C library and the C++ runtime, "
+                    f"some of {sorted(wanted)}"]
+    elif dynamic and not re.fullmatch(r"libc6 \(>= [0-9.]+\)", depends):
         return [f"arithmeum: Depends: {depends!r}, expected the C library alone, libc6 (>= VERSION)"]
     if not dynamic and depends:
         return [f"arithmeum: Depends: {depends!r}, expected nothing: no program loads a shared library"]
@@ -219,6 +227,13 @@ class DebianPackage(unittest.TestCase):
         failures += [f"a line of the list that is neither a program's nor indented as a continuation: {line!r}"
                      for line in others]
         expected = {name: declared.description for name, declared in REGISTRY.items()}
+        # The text before the list says which programs ask nothing.
+        intro = " ".join(lines[:next(n for n, line in enumerate(lines) if line.startswith("   "))])
+        quiet = [name for name, declared in REGISTRY.items() if declared.reads == "nothing"]
+        if "interactive" in intro.lower():
+            failures.append(f"calls every program interactive, though {quiet} ask nothing: {intro!r}")
+        failures += [f"does not say that {name} asks nothing: {intro!r}"
+                     for name in quiet if f"All but {name}" not in intro and f"and {name} ask" not in intro]
         self.assertFalse(failures, "\n".join(failures))
         self.assertEqual(described, expected)
 
@@ -227,7 +242,8 @@ class DebianPackage(unittest.TestCase):
         failures = []
         for name, (deb, root) in sorted(self.packages.items()):
             failures += metadata_failures(name, deb, root)
-        failures += programs_relations_failures(self.packages["arithmeum"][0], dynamic)
+        failures += programs_relations_failures(self.packages["arithmeum"][0], dynamic,
+                                                given("SHARED_CXX_RUNTIME") == "ON")
         failures += development_relations_failures(self.packages["arithmeum-dev"][0])
         if self.cpack_said is not None:
             # Only arithmeum, when static, has no dependency for cpack to miss.

@@ -7,7 +7,8 @@ readelf: position-independent, full RELRO (a GNU_RELRO segment and
 immediate binding), and, in the packaged ones, the stack protector's
 failure symbol and fortified calls imported from the C library. The
 packaged programs load the C library and nothing else (no C++ runtime or
-libgcc_s)."""
+libgcc_s), unless ARITHMEUM_SHARED_CXX_RUNTIME is ON, as a distribution
+builds them: then the C++ runtime's shared libraries too."""
 
 import glob
 import os
@@ -21,6 +22,7 @@ from tests.under_test import given, program_binaries, setting
 
 # The shared objects of the C library (Debian's libc6) that a program may load.
 C_LIBRARY = {"libc.so.6", "libm.so.6", "ld-linux-x86-64.so.2"}
+CXX_RUNTIME = {"libstdc++.so.6", "libgcc_s.so.1"}
 
 
 def readelf(option, binary):
@@ -46,8 +48,9 @@ def failures_of(binary, packaged):
         failures.append("no fortified call (__memcpy_chk and the like): built without _FORTIFY_SOURCE")
     if packaged:
         needed = re.findall(r"\(NEEDED\)\s+Shared library: \[(.*?)\]", dynamic)
-        if not needed or not set(needed) <= C_LIBRARY:
-            failures.append(f"loads {needed}, expected parts of the C library alone {sorted(C_LIBRARY)}")
+        allowed = C_LIBRARY | (CXX_RUNTIME if given("SHARED_CXX_RUNTIME") == "ON" else set())
+        if not needed or not set(needed) <= allowed:
+            failures.append(f"loads {needed}, expected parts of {sorted(allowed)} alone")
     elif "(NEEDED)" in dynamic:
         failures.append("a static program that loads shared libraries")
     return failures

@@ -5,8 +5,11 @@ and what they need, no test and no benchmark tool, says how the tests are
 turned on, takes the compilers from CC and CXX (here ARITHMEUM_CC and
 ARITHMEUM_CXX) and the flags from CPPFLAGS, CXXFLAGS and LDFLAGS, does not
 turn warnings into errors, and builds programs that run, linked statically
-as position-independent executables. Asked for the tests with GoogleTest
-and Python hidden, the configure says that they were left out."""
+as position-independent executables. It runs with no gzip on PATH (a
+machine may have none), and installs the manual pages uncompressed then;
+the README's uninstall command removes every file installed.
+Asked for the tests with GoogleTest and Python hidden, the configure says
+that they were left out."""
 
 import json
 import os
@@ -24,6 +27,19 @@ PACKAGER_FLAGS = {"CPPFLAGS": "-DFROMCPPFLAGS", "CXXFLAGS": "-O2 -DFROMCXXFLAGS"
                   "LDFLAGS": "-Wl,--defsym=FROMLDFLAGS=0"}
 
 
+def path_without(work, hidden):
+    """A PATH of one folder that links every program of PATH but `hidden`."""
+    folder = os.path.join(work, "path")
+    os.makedirs(folder)
+    for entry in os.environ["PATH"].split(os.pathsep):
+        if os.path.isdir(entry):
+            for name in os.listdir(entry):
+                link = os.path.join(folder, name)
+                if name not in hidden and not os.path.lexists(link):
+                    os.symlink(os.path.join(entry, name), link)
+    return folder
+
+
 class PlainBuild(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -32,16 +48,28 @@ class PlainBuild(unittest.TestCase):
         cls.build = os.path.join(work, "build")
         shutil.rmtree(work, ignore_errors=True)
         cls.env = {k: v for k, v in os.environ.items() if k not in ("CFLAGS", "CXXFLAGS", "CPPFLAGS", "LDFLAGS")}
-        cls.env.update(PACKAGER_FLAGS, CC=cls.cc, CXX=cls.cxx)
+        cls.env.update(PACKAGER_FLAGS, CC=shutil.which(cls.cc) or cls.cc, CXX=shutil.which(cls.cxx) or cls.cxx,
+                       PATH=path_without(work, {"gzip", "gunzip", "zcat"}))
         cls.configured = cls.run_step(["cmake", "-S", ROOT, "-B", cls.build, "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON"])
         # Everything the first command builds, as it builds it.
         started = time.monotonic()
         cls.run_step(["cmake", "--build", cls.build, "-j4"])
         print(f"the first command's build: {time.monotonic() - started:.1f} s (-j4, {os.cpu_count()} cores)")
         cls.binary = os.path.join(cls.build, "cubesum", "cubesum")
+        cls.installed = os.path.join(work, "installed")
+        cls.run_step(["cmake", "--install", cls.build, "--prefix", cls.installed])
+        cls.pages = cls.files_under(os.path.join(cls.installed, "share", "man"))
+        # The README's way to uninstall.
+        cls.run_step(["sh", "-c", "xargs -d '\\n' rm -f < \"$0\"", os.path.join(cls.build, "install_manifest.txt")])
+        cls.left = cls.files_under(cls.installed)
         cls.without_tools = cls.run_step(["cmake", "-S", ROOT, "-B", os.path.join(work, "tests-asked"),
                                           "-DARITHMEUM_TESTS=ON", "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON",
                                           "-DCMAKE_DISABLE_FIND_PACKAGE_Python3=ON"])
+
+    @staticmethod
+    def files_under(top):
+        return sorted(os.path.relpath(os.path.join(folder, name), top)
+                      for folder, _, names in os.walk(top) for name in names)
 
     @classmethod
     def run_step(cls, command):
@@ -57,6 +85,14 @@ class PlainBuild(unittest.TestCase):
                              if "CMakeFiles" not in folder and os.access(os.path.join(folder, name), os.X_OK)
                              and not name.endswith((".sh", ".cmake")))
         self.assertEqual(executables, sorted(f"{p}/{p}" for p in PROGRAMS))
+
+    def test_pages_installed_plain_without_gzip(self):
+        self.assertLessEqual({"man7/arithmeum-console.7", *(f"man1/{p}.1" for p in PROGRAMS)}, set(self.pages))
+        self.assertFalse([page for page in self.pages if page.endswith(".gz")], "compressed without gzip")
+
+    def test_uninstall_leaves_no_file(self):
+        self.assertTrue(self.pages)
+        self.assertEqual(self.left, [], "left behind by the README's uninstall command")
 
     def test_says_the_tests_were_left_out(self):
         self.assertRegex(self.without_tools, r"Tests left out: .*tests/check\.sh")

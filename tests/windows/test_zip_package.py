@@ -1,8 +1,12 @@
 # SPDX-License-Identifier: MIT
-"""The Windows ZIP: made by cpack from the build, it holds the programs of
-the registry, README.txt, the licence and each program's manual page as
-plain text, all texts with CR LF line ends, programs that import only DLLs
-every Windows has, and zipped programs that run as the built ones do."""
+"""The Windows ZIP: made by cpack from the build, it holds, with no folder
+of its own (Extract All makes the one folder README.txt names), the
+programs of the registry, README.txt, the licence and the manual pages
+(each program's and arithmeum-console's) as plain text worded for Windows,
+all texts with CR LF line ends, programs that import only DLLs every
+Windows has, and zipped programs that run as the built ones do. Its
+README.txt is windows/README.txt with the folder's name and the exit
+statuses of doc\arithmeum-console.txt, which the tree's copy shows too."""
 
 import os
 import re
@@ -16,6 +20,8 @@ from tests.under_test import build_dir, setting
 from tests.windows.wine import PREFIX
 
 SYSTEMDLLS = {"kernel32.dll", "msvcrt.dll"}
+# The pages the ZIP holds as text: each program's and the console's.
+PAGES = [*PROGRAMS, "arithmeum-console"]
 
 
 class ZipPackage(unittest.TestCase):
@@ -28,7 +34,7 @@ class ZipPackage(unittest.TestCase):
                        check=True, stdout=subprocess.DEVNULL)
         zips = [name for name in os.listdir(cls.folder.name) if name.endswith(".zip")]
         cls.zips = zips
-        cls.top = zips[0][:-len(".zip")] + "/" if len(zips) == 1 else ""
+        cls.top = ""
         cls.archive = zipfile.ZipFile(os.path.join(cls.folder.name, zips[0])) if zips else None
 
     @classmethod
@@ -41,12 +47,44 @@ class ZipPackage(unittest.TestCase):
         self.assertEqual(self.zips, [f"arithmeum-{setting('VERSION')}-win64.zip"])
         files = sorted(name[len(self.top):] for name in self.archive.namelist()
                        if name.startswith(self.top) and not name.endswith("/"))
-        expected = sorted([f"bin/{p}.exe" for p in PROGRAMS] + [f"doc/{p}.txt" for p in PROGRAMS] +
+        expected = sorted([f"bin/{p}.exe" for p in PROGRAMS] + [f"doc/{p}.txt" for p in PAGES] +
                           ["README.txt", "LICENSE.txt"])
         self.assertEqual(files, expected)
+        self.assertEqual(sorted({name.split("/")[0] for name in self.archive.namelist()}),
+                         ["LICENSE.txt", "README.txt", "bin", "doc"], "a folder around the ZIP's files")
+
+    def test_readme_names_the_folder_and_words_the_statuses_as_the_manual(self):
+        shipped = self.archive.read("README.txt").decode("ascii").replace("\r\n", "\n")
+        folder = self.zips[0][:-len(".zip")]
+        self.assertIn(f"makes the folder {folder} beside", " ".join(shipped.split()))
+        self.assertIn("cd /d C:\\arithmeum\\bin", shipped)
+        with open(os.path.join(ROOT, "windows", "README.txt"), encoding="ascii") as f:
+            tree = f.read().replace("<version>", setting("VERSION"))
+        tree = re.sub(r"^\[(statuses: .*|end of statuses)\]\n", "", tree, flags=re.M)
+        self.assertEqual(shipped, tree, "windows/README.txt's statuses are not doc\\arithmeum-console.txt's: "
+                         "copy them from the ZIP's README.txt")
+        console = self.archive.read("doc/arithmeum-console.txt").decode("ascii").replace("\r\n", "\n")
+        statuses = console[console.index("\nEXIT STATUS\n"):console.index("\nLANGUAGES\n")]
+        self.assertIn("Windows error number", " ".join(statuses.split()))
+        self.assertNotIn("ENXIO", statuses)
+
+    def test_pages_speak_windows(self):
+        unix = {"a Unix prompt": r"(?m)^\s*\$ ", "echo $?": r"echo \$\?", "Ctrl-D": r"Ctrl-D",
+                "a Unix error number": r"\b(28|32) when",
+                "a section number": r"\b[a-z-]+\([0-9]\)", "the library's page": r"arithmeum-console\(3\)",
+                "/dev/": r"/dev/"}
+        for page in PAGES:
+            with self.subTest(page):
+                text = self.archive.read(f"doc/{page}.txt").decode("ascii")
+                found = [what for what, pattern in unix.items() if re.search(pattern, text)]
+                self.assertFalse(found, f"doc/{page}.txt shows {found}")
+                if "\nEXAMPLES\r\n" in text:
+                    self.assertRegex(text, r"(?m)^\s*C:\\arithmeum\\bin>\S")
+                if "Runtime error" in text and "echo" in text:
+                    self.assertIn("echo %ERRORLEVEL%", text)
 
     def test_texts_end_lines_with_cr_lf(self):
-        for text in ("README.txt", "LICENSE.txt", *[f"doc/{p}.txt" for p in PROGRAMS]):
+        for text in ("README.txt", "LICENSE.txt", *[f"doc/{p}.txt" for p in PAGES]):
             with self.subTest(text):
                 self.assertIn(self.top + text, self.archive.namelist())
                 data = self.archive.read(self.top + text)
@@ -67,7 +105,7 @@ class ZipPackage(unittest.TestCase):
                 # Plain text: no roff request, escape or overstrike left.
                 self.assertNotRegex(text, r"(^|\n)\.[A-Z]{2}|\\f|\x08")
                 for heading in ("NAME", "DESCRIPTION", "EXIT STATUS", "EXAMPLES"):
-                    self.assertIn(f"\r\n{heading}\r\n", text)
+                    self.assertIn(f"\r\n{heading}\r\n", "\r\n" + text)
 
     def test_programs_import_only_system_dlls_and_run_as_built(self):
         self.archive.extractall(self.folder.name)
