@@ -45,7 +45,11 @@ endif()
 # the link writes debugging data of its own too. The build folder's map
 # comes last, as the last map that matches is the one applied and the build
 # folder may lie inside the source folder.
+# The coverage build keeps them: its report finds the sources by them.
 set(prefix_maps -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+if(ARITHMEUM_COVERAGE)
+  set(prefix_maps)
+endif()
 add_compile_options(${prefix_maps})
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_link_options(${prefix_maps})

@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Build and run every test: g++ (the default preset), clang++ with the fuzz
 # targets, clang++ under AddressSanitizer and UndefinedBehaviorSanitizer,
+# clang++ with coverage (its per-file report at the end),
 # the programs as WebAssembly on the page, in Chromium, and the Windows
 # build, cross-compiled with MinGW-w64, under wine. The last line adds up
 # the tests of every preset; each preset's line says how long it took.
@@ -14,7 +15,7 @@ sh tools/install-tools.sh
 mkdir -p build
 passed=0
 failed=0
-for preset in default clang sanitize web windows; do
+for preset in default clang sanitize coverage web windows; do
   echo "=== $preset ==="
   log="build/check-$preset.log"
   started=$(date +%s)

@@ -219,6 +219,27 @@ TEST_P(HELDBREAK, StatementIsHandedOverWholeThenTheProgramEnds)
 
 INSTANTIATE_TEST_SUITE_P(FRAME, HELDBREAK, ::testing::ValuesIn(HELDBREAKCASES), CASENAME());
 
+// The break key once the end has begun changes nothing: the held bytes and
+// the report go out whole, and the stop keeps its own status. Write 1 is
+// the last write-out, 2 the report's first byte, 34 its last.
+class BREAKWHILEENDING : public ::testing::TestWithParam<int> {};
+
+TEST_P(BREAKWHILEENDING, EndsAsIfNoBreakCame)
+{
+    RUN run = RUNSCRIPTED(
+        [] {
+            STARTUP();
+            WRITETEXT(OUTPUT, "held");
+            REPORTLINE = __LINE__; ERRORSTOP(3);
+        },
+        {.BREAKATWRITE = GetParam()});
+    EXPECT_EQ(run.STATUS, 3);
+    EXPECTREPORTLAST(run, "held", 3);
+    EXPECT_FALSE(run.RECORDED.ARMED);
+}
+
+INSTANTIATE_TEST_SUITE_P(FRAME, BREAKWHILEENDING, ::testing::Values(1, 2, 34));
+
 struct DIVISIONCASE {
     const char* NAME;
     int16_t A, B;

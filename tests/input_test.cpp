@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <arithmeum/console.h>
+#include <arithmeum/dialogue.h>
 
 #include "case_name.h"
 #include "layer.h"
@@ -283,6 +284,19 @@ TEST_F(INPUTTEST, OpeningReadsNothingAndClosingDropsTheBuffer)
     EXPECT_EQ(READINT(INPUT), 0);
     EXPECT_EQ(INOUTRES, 104);
     EXPECT_EQ(reads(), 1);
+}
+
+// The loop that reads numbers until there are none ends at a byte 26;
+// OUTPUT, not open for reading, is at no end of input.
+TEST_F(INPUTTEST, NoMoreNumbersAtAByte26)
+{
+    start({{"7 \x1A"}});
+    EXPECT_FALSE(NOMORENUMBERS()); // nothing read yet
+    EXPECT_EQ(READINT(INPUT), 7);
+    EXPECT_FALSE(NOMORENUMBERS());
+    READINT(INPUT);
+    EXPECT_TRUE(NOMORENUMBERS());
+    EXPECT_FALSE(ATINPUTEND(OUTPUT));
 }
 
 TEST_F(INPUTTEST, EndOfInputAnswerStartsAfreshWithEachRun)

@@ -8,6 +8,7 @@
 
 #include "case_name.h"
 #include "language.h"
+#include "texts.h"
 
 namespace {
 
@@ -62,5 +63,11 @@ TEST_P(LanguageChoice, AsGettextChooses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, LanguageChoice, testing::ValuesIn(CHOICES), CASENAME());
+
+// A text that no catalog holds yet is shown as written, in any language.
+TEST(Translated, ATextWithoutAnEntryIsTheOriginal)
+{
+    EXPECT_EQ(TR("A text that no catalog holds"), "A text that no catalog holds");
+}
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "case_name.h"
 #include "layer.h"
 #include "lineends.h"
+#include "platform.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ struct ADAPTERSTEP {
     BEFORE CHILDFIRST; // what the child does before its request
     std::string EXPECTED;
     int32_t FAILURE = 0; // the expected failure code instead of bytes
+    uint16_t MAX = 128;  // the room the request gives
 };
 
 struct ADAPTERCASE {
@@ -137,6 +139,9 @@ std::vector<ADAPTERCASE> ADAPTERCASES()
           {"", false, BEFORE::NOTHING, ""},
           {"", false, BEFORE::SWAPINFRESHDATA, ""},
           {"", false, BEFORE::NOTHING, ""}}},
+        {"ASmallRequestAsksTheSystemForNoMore",
+         {{"abcdef\n", false, BEFORE::NOTHING, "abc", 0, 3},
+          {"", false, BEFORE::NOTHING, "def\r\n"}}},
     };
 }
 
@@ -176,12 +181,18 @@ bool READALL(int fd, void* into, size_t count)
             dup2(fresh[0], 0);
             close(fresh[0]);
         }
-        uint8_t into[128];
-        int32_t result = READREQUEST(0, into, sizeof into);
+        uint8_t into[129];
+        into[step.MAX] = 0xEE;
+        int32_t result = READREQUEST(0, into, step.MAX);
+        if (into[step.MAX] != 0xEE)
+            _exit(4); // written past the request's room
         if (!WRITEALL(report, &result, sizeof result) ||
             (result > 0 && !WRITEALL(report, into, static_cast<size_t>(result))))
             _exit(3);
     }
+    // As a program ends: in a coverage build the platform's exit writes
+    // the counts of the child's requests first.
+    PLATFORMINUSE->EXIT(0);
     _exit(0);
 }
 

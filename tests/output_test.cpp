@@ -210,6 +210,8 @@ const TERMINALSHORTCASE TERMINALSHORTCASES[] = {
     {"CutOnceThenTheRest", {2}, {"he", "llo"}, 0},
     {"OneByteAtATime", {1, 1, 1, 1}, {"h", "e", "l", "l", "o"}, 0},
     {"FailureAfterACutKeepsItsCode", {3, -5}, {"hel", ""}, 5},
+    // A request that takes nothing would be handed the rest for ever.
+    {"ARequestTakingNothingIsAShortWrite", {2, TAKESNOTHING}, {"he", ""}, 101},
 };
 
 void PrintTo(const TERMINALSHORTCASE& c, std::ostream* out)

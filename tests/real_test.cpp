@@ -112,6 +112,7 @@ const PATTERNCASE PATTERNCASES[] = {
     {"RoundingCarriesIntoExponent",
      [] { return REALMULTIPLY(ONEPLUSULP, MAKEREAL(129, HIDDEN - 2)); }, MAKEREAL(130, 0)},
     {"ProductWithZeroIsZero", [] { return REALMULTIPLY(INTTOREAL(0), LARGEST); }, MAKEREAL(0, 0)},
+    {"ProductByZeroIsZero", [] { return REALMULTIPLY(MAKEREAL(129, 1, true), INTTOREAL(0)); }, MAKEREAL(0, 0)},
     {"LargestTimesOneStays", [] { return REALMULTIPLY(LARGEST, INTTOREAL(1)); }, LARGEST},
     {"SmallestTimesOneStays", [] { return REALMULTIPLY(SMALLEST, INTTOREAL(1)); }, SMALLEST},
     {"QuotientUnderflowsToZero", [] { return REALDIVIDE(SMALLEST, INTTOREAL(2)); },
@@ -209,6 +210,7 @@ const FIXEDCASE FIXEDCASES[] = {
     {"TwoAndHalfTieUpNotEven", [] { return QUOTIENT(5, 2); }, 0, 0, "3"},
     {"TwelveAndHalf", [] { return QUOTIENT(25, 2); }, 0, 0, "13"},
     {"TwoFifthsToZero", [] { return QUOTIENT(2, 5); }, 0, 0, "0"},
+    {"NegativeDecimalsActAsNone", [] { return QUOTIENT(5, 2); }, 0, -3, "3"},
     {"OneThirdDecimalsActAsEleven", [] { return QUOTIENT(1, 3); }, 0, 15, "0.33333333333"},
     {"NineDigitWhole", [] { return INTTOREAL(123456789); }, 0, 5, "123456789.00000"},
     {"SmallestIntegerFilled", [] { return INTTOREAL(INT32_MIN); }, 12, 0, " -2147483648"},
@@ -406,6 +408,12 @@ TEST_P(POWER, IsTheTableFormNotAlwaysTheNearest)
 
 INSTANTIATE_TEST_SUITE_P(REAL, POWER, ::testing::Range(0, 39), CASENAME());
 
+TEST(POWEROFTEN, OutsideTheTableIsHeldToIt)
+{
+    EXPECT_EQ(BYTESOF(POWEROFTEN(-1)), BYTESOF(POWEROFTEN(0)));
+    EXPECT_EQ(BYTESOF(POWEROFTEN(39)), BYTESOF(POWEROFTEN(38)));
+}
+
 // ---- Sums and differences -----------------------------------------------
 
 const REAL MINUSLARGEST = MAKEREAL(255, HIDDEN - 1, true);
@@ -414,6 +422,8 @@ const PATTERNCASE SUMCASES[] = {
     {"TwoAndThree", [] { return REALADD(INTTOREAL(2), INTTOREAL(3)); }, MAKEREAL(131, 0x2000000000)},
     {"ZeroPlusZeroIsZero", [] { return REALADD(INTTOREAL(0), INTTOREAL(0)); }, MAKEREAL(0, 0)},
     {"ZeroPlusKeepsOther", [] { return REALADD(INTTOREAL(0), MINUSLARGEST); }, MINUSLARGEST},
+    {"MinusZeroKeepsIt", [] { return REALSUBTRACT(MINUSLARGEST, INTTOREAL(0)); }, MINUSLARGEST},
+    {"ZeroMinusZeroIsPlainZero", [] { return REALSUBTRACT(INTTOREAL(0), INTTOREAL(0)); }, MAKEREAL(0, 0)},
     {"MinusItselfIsPlainZero", [] { return REALSUBTRACT(INTTOREAL(-5), INTTOREAL(-5)); },
      MAKEREAL(0, 0)},
     {"OppositesCancelToPlainZero", [] { return REALADD(QUOTIENT(-1, 3), QUOTIENT(1, 3)); },

@@ -5,12 +5,14 @@
 #include "scripted_platform.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 SCRIPT CURRENTSCRIPT;
 RECORD CURRENTRECORD;
 size_t NEXTDELIVERY;
 size_t NEXTWRITE;
+size_t WRITESMADE;
 const PLATFORM* REALPLATFORM; // the table in use before the script
 const PLATFORMEVENTS* EVENTS;  // the layer's, from ARMEVENTS on
 
@@ -55,15 +57,17 @@ int32_t SCRIPTEDWRITE(uint16_t, const uint8_t* from, uint16_t count)
     int32_t result = 0;
     if (NEXTWRITE < CURRENTSCRIPT.WRITERESULTS.size())
         result = CURRENTSCRIPT.WRITERESULTS[NEXTWRITE++];
-    if (PLANNEDFAILURE(CURRENTSCRIPT.FAILWRITE, CURRENTRECORD.WRITES.size() + 1))
+    if (PLANNEDFAILURE(CURRENTSCRIPT.FAILWRITE, WRITESMADE + 1))
         result = -CURRENTSCRIPT.FAILCODE;
-    int32_t taken = result == 0 ? count : result;
+    int32_t taken = result == 0 ? count : result == TAKESNOTHING ? 0 : result;
     if (CURRENTSCRIPT.WRITELIMIT > 0 && taken > CURRENTSCRIPT.WRITELIMIT)
         taken = CURRENTSCRIPT.WRITELIMIT;
-    CURRENTRECORD.WRITES.emplace_back(reinterpret_cast<const char*>(from),
-                                      taken > 0 ? static_cast<size_t>(taken) : 0);
-    if (CURRENTSCRIPT.BREAKATWRITE > 0 &&
-        CURRENTRECORD.WRITES.size() == static_cast<size_t>(CURRENTSCRIPT.BREAKATWRITE))
+    size_t bytes = taken > 0 ? static_cast<size_t>(taken) : 0;
+    CURRENTRECORD.ALL.append(reinterpret_cast<const char*>(from), bytes);
+    if (CURRENTSCRIPT.EACHWRITE)
+        CURRENTRECORD.WRITES.emplace_back(reinterpret_cast<const char*>(from), bytes);
+    ++WRITESMADE;
+    if (CURRENTSCRIPT.BREAKATWRITE > 0 && WRITESMADE == static_cast<size_t>(CURRENTSCRIPT.BREAKATWRITE))
         EVENTS->BREAKKEY();
     return taken;
 }
@@ -102,20 +106,20 @@ const PLATFORM SCRIPTED[2] = {
 int LASTTABLE;
 } // namespace
 
-std::string RECORD::ALLWRITTEN() const
-{
-    std::string all;
-    for (const std::string& write : WRITES)
-        all += write;
-    return all;
-}
-
 SCRIPTEDPLATFORM::SCRIPTEDPLATFORM(SCRIPT script)
 {
     CURRENTSCRIPT = std::move(script);
+    // A new record that keeps the room of the last one's bytes, so that
+    // runs one after another (a fuzz target's) allocate little for it.
+    std::string all = std::move(CURRENTRECORD.ALL), requests = std::move(CURRENTRECORD.REQUESTS);
+    all.clear();
+    requests.clear();
     CURRENTRECORD = RECORD{};
+    CURRENTRECORD.ALL = std::move(all);
+    CURRENTRECORD.REQUESTS = std::move(requests);
     NEXTDELIVERY = 0;
     NEXTWRITE = 0;
+    WRITESMADE = 0;
     REALPLATFORM = PLATFORMINUSE;
     LASTTABLE = 1 - LASTTABLE;
     PLATFORMINUSE = &SCRIPTED[LASTTABLE];
@@ -131,15 +135,22 @@ const RECORD& SCRIPTEDPLATFORM::record() const
     return CURRENTRECORD;
 }
 
-RUN RUNSCRIPTED(void (*routine)(), SCRIPT script)
+int SCRIPTEDPLATFORM::run(void (*routine)())
 {
-    SCRIPTEDPLATFORM platform(std::move(script));
     try {
         routine();
     } catch (const PROGRAMEXIT& exit) {
-        return {exit.STATUS, platform.record()};
+        return exit.STATUS;
     } catch (const REQUESTLIMITREACHED&) {
-        return {-2, platform.record()};
+        return -2;
     }
-    return {-1, platform.record()};
+    return -1;
+}
+
+RUN RUNSCRIPTED(void (*routine)(), SCRIPT script)
+{
+    SCRIPTEDPLATFORM platform(std::move(script));
+    int status = platform.run(routine);
+    // The record is moved out, not copied: the next run starts a new one.
+    return {status, std::move(CURRENTRECORD)};
 }

@@ -47,9 +47,12 @@ need /usr/lib/wine/wine64 wine64 wine
 need /usr/src/googletest/CMakeLists.txt googletest
 # clang's sanitizer and libFuzzer runtimes
 runtime="$(clang++ -print-resource-dir 2>/dev/null || echo /nonexistent)/lib/linux"
-for library in asan ubsan_standalone fuzzer; do
+for library in asan ubsan_standalone fuzzer profile; do
   need "$runtime/libclang_rt.$library-x86_64.a" libclang-rt-14-dev
 done
+# The coverage report's tools (the coverage preset).
+need llvm-profdata llvm
+need llvm-cov llvm
 # The page: the programs built to WebAssembly, its optimizer's acorn, npm
 # for the packages below, and the browser that its tests drive.
 need emcc emscripten

@@ -74,6 +74,14 @@ RAWDELIVERY READCONSOLEUTF8(CONSOLEREAD& state, WIDEREADER read, uint8_t* into, 
     while (state.HELDCOUNT == 0) {
         wchar_t units[CONSOLEREADUNITS];
         RAWDELIVERY got = read(units, max < CONSOLEREADUNITS ? max : CONSOLEREADUNITS);
+        if (got.COUNT == 0 && state.HIGHHALF != 0) {
+            // The end came before the low half: the high half's U+FFFD
+            // first, and the next request reads the end again.
+            state.HIGHHALF = 0;
+            state.HELDAT = 0;
+            state.HELDCOUNT = PUTUTF8(REPLACEMENT, state.HELD);
+            continue;
+        }
         if (got.COUNT <= 0)
             return got;
         HOLDUTF8(state, units, static_cast<uint16_t>(got.COUNT));

@@ -24,11 +24,12 @@ using WIDEREADER = RAWDELIVERY (*)(wchar_t* into, uint16_t max);
 // A raw read request on a console for at most `max` bytes: held UTF-8
 // first, else one console read (or more, while a read gives only the high
 // half of a pair), made UTF-8. A half without its other half, as any
-// ill-formed UTF-16, becomes U+FFFD.
+// ill-formed UTF-16, becomes U+FFFD, a high half that the end of input
+// follows too.
 RAWDELIVERY READCONSOLEUTF8(CONSOLEREAD& state, WIDEREADER read, uint8_t* into, uint16_t max);
 
 struct CONSOLEWRITE {
-    uint8_t PENDING[3]; // the start of a sequence that the last write cut off
+    uint8_t PENDING[4]; // a sequence begun, the last write cut off; whole once its last byte comes
     uint8_t PENDINGCOUNT;
 };
 

@@ -38,7 +38,9 @@ static void TAKEPENDINGBREAK()
 
 // read(2) that a break key cannot slip past: one that came before is in
 // the flag, and one that comes while read() starts or waits jumps out of the
-// handler to here. Either way the call fails with EINTR.
+// handler to here. Either way the call fails with EINTR. (A coverage count
+// never shows the jump's second return from sigsetjmp: it enters no region
+// anew. The break key tests at read() take it.)
 static ssize_t READUNLESSBREAK(int stream, uint8_t* into, size_t count)
 {
     if (sigsetjmp(BREAKDURINGREAD, 0) == 0) {
@@ -174,8 +176,15 @@ static void POSIXRESTOREEVENTS()
     sigaction(SIGFPE, &PREVIOUSFPE, nullptr);
 }
 
+#ifdef ARITHMEUM_COVERAGE
+void WRITECOVERAGECOUNTS(); // the coverage build's counts, which _exit would lose
+#endif
+
 static void POSIXEXIT(uint8_t status)
 {
+#ifdef ARITHMEUM_COVERAGE
+    WRITECOVERAGECOUNTS();
+#endif
     _exit(status);
 }
 

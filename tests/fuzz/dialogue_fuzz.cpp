@@ -5,13 +5,38 @@
 #include <cstdlib>
 #include <string>
 
+#include <texts.h>
 #include "report_line.h"
 #include "scripted_platform.h"
 
 namespace {
 
-constexpr size_t OUTPUTPERBYTE = 300;  // one answer byte can start a whole cycle
-constexpr size_t OUTPUTCONSTANT = 4096; // introduction, largest square, closing lines
+// The bytes of all texts in a column of the catalog: 0 the original's,
+// then each language's.
+constexpr size_t TEXTBYTES(size_t column)
+{
+    size_t bytes = 0;
+    for (const MESSAGE& message : CATALOG)
+        bytes += message.texts[column].size();
+    return bytes;
+}
+
+constexpr size_t LONGESTTEXTS()
+{
+    size_t longest = TEXTBYTES(0);
+    for (size_t column = 1; column <= LANGUAGECOUNT; ++column)
+        longest = TEXTBYTES(column) > longest ? TEXTBYTES(column) : longest;
+    return longest;
+}
+
+// The original's bounds, made as much longer as the longest language's
+// texts are than the original's.
+constexpr size_t INLONGESTTEXTS(size_t original)
+{
+    return (original * LONGESTTEXTS() + TEXTBYTES(0) - 1) / TEXTBYTES(0);
+}
+constexpr size_t OUTPUTPERBYTE = INLONGESTTEXTS(300);   // one answer byte can start a whole cycle
+constexpr size_t OUTPUTCONSTANT = INLONGESTTEXTS(4096); // introduction, largest square, closing lines
 constexpr int ENDREADS = 8;            // read requests a dialogue may make once nothing comes
 
 [[noreturn]] void VIOLATED(const char* how, const char* what, const std::string& detail = "")
@@ -45,8 +70,11 @@ std::vector<DELIVERY> ASTERMINAL(const uint8_t* data, size_t size)
     return deliveries;
 }
 
-RUN RUNCHECKED(const FUZZEDPROGRAM& program, std::vector<DELIVERY> deliveries, bool terminal,
-               size_t inputsize)
+// One run, checked; its status, and its bytes in `written`. The platform
+// and `written` keep their room from run to run, so that a run allocates
+// little: most of a target's time goes to the dialogue itself.
+int RUNCHECKED(const FUZZEDPROGRAM& program, std::vector<DELIVERY> deliveries, bool terminal,
+               size_t inputsize, std::string& written)
 {
     const char* how = terminal ? "terminal" : "file";
     const size_t bound = OUTPUTPERBYTE * inputsize + OUTPUTCONSTANT;
@@ -54,43 +82,67 @@ RUN RUNCHECKED(const FUZZEDPROGRAM& program, std::vector<DELIVERY> deliveries, b
     SCRIPT script;
     script.DELIVERIES = std::move(deliveries);
     script.TERMINAL = terminal;
+    script.EACHWRITE = false;
     // Every write request takes at least a byte: past this many requests
     // the dialogue is looping.
     script.REQUESTLIMIT = reads + static_cast<int>(bound);
-    RUN run = RUNSCRIPTED(program.ROUTINE, std::move(script));
+    SCRIPTEDPLATFORM platform(std::move(script));
+    int status = platform.run(program.ROUTINE);
 
-    if (run.STATUS == -2)
+    if (status == -2)
         VIOLATED(how, "the dialogue never ended: request limit reached");
-    if (run.STATUS == -1)
+    if (status == -1)
         VIOLATED(how, "the routine returned without ending the program");
-    if (run.RECORDED.READS > reads)
+    if (platform.record().READS > reads)
         VIOLATED(how, "read requests go on after the input has ended");
-    std::string all = run.RECORDED.ALLWRITTEN();
+    const std::string& all = platform.record().ALLWRITTEN();
     if (all.size() > bound)
         VIOLATED(how, "output out of proportion to the input", std::to_string(all.size()));
-    std::string before, report;
-    bool reported = SPLITREPORT(all, before, report);
-    if (run.STATUS == 0 && MENTIONSREPORT(all))
+    if (status == 0 && MENTIONSREPORT(all))
         VIOLATED(how, "a report at a normal end");
-    else if (run.STATUS == 106 && program.READSNUMBERS) {
+    else if (status == 106 && program.READSNUMBERS) {
+        std::string before, report;
+        bool reported = SPLITREPORT(all, before, report);
         std::string start = REPORTSTART(106, program.UNIT);
         if (!reported || report.compare(0, start.size(), start) != 0)
             VIOLATED(how, "status 106 without its report last", all.substr(all.size() > 80 ? all.size() - 80 : 0));
-    } else if (run.STATUS != 0)
-        VIOLATED(how, "exit status", std::to_string(run.STATUS));
-    return run;
+    } else if (status != 0)
+        VIOLATED(how, "exit status", std::to_string(status));
+    written.assign(all);
+    return status;
+}
+
+// The language is chosen from the environment when the first text is
+// shown, once: it is set before the first run, and checked.
+void SPEAK(const char* code)
+{
+    static bool spoken = false;
+    if (spoken)
+        return;
+    spoken = true;
+    setenv("LC_ALL", *code != '\0' ? code : "C", 1);
+    uint8_t wanted = 0;
+    for (size_t place = 0; place < LANGUAGECOUNT; ++place)
+        if (LANGUAGECODES[place] == code)
+            wanted = static_cast<uint8_t>(place + 1);
+    if (*code != '\0' && wanted == 0)
+        VIOLATED("start", "no catalog for the language", code);
+    if (LANGUAGE() != wanted)
+        VIOLATED("start", "the language was chosen before the target named it", code);
 }
 
 } // namespace
 
 int FUZZDIALOGUE(const FUZZEDPROGRAM& program, const uint8_t* data, size_t size)
 {
-    RUN asfile = RUNCHECKED(program, ASFILE(data, size), false, size);
-    RUN asterminal = RUNCHECKED(program, ASTERMINAL(data, size), true, size);
+    SPEAK(program.LANGUAGE);
+    static std::string asfile, asterminal;
+    int filestatus = RUNCHECKED(program, ASFILE(data, size), false, size, asfile);
+    int terminalstatus = RUNCHECKED(program, ASTERMINAL(data, size), true, size, asterminal);
     // The bytes a program writes depend on the input, not on how it comes.
-    if (asfile.STATUS != asterminal.STATUS)
+    if (filestatus != terminalstatus)
         VIOLATED("both", "status differs between file and terminal");
-    if (asfile.RECORDED.ALLWRITTEN() != asterminal.RECORDED.ALLWRITTEN())
+    if (asfile != asterminal)
         VIOLATED("both", "output differs between file and terminal");
     return 0;
 }

@@ -75,6 +75,7 @@ std::vector<READCASE> READCASES()
         {"AHighHalfWithoutItsLowHalfIsReplaced", {L"\xD834x\r\n"}, {REPLACED + "x\r\n"}, 2},
         {"ALowHalfAloneIsReplaced", {L"\xDD1Ex\r\n"}, {REPLACED + "x\r\n"}, 2},
         {"TheEndPassesThrough", {L"a\r\n", ENDED}, {"a\r\n"}, 2},
+        {"AHighHalfAtTheEndIsReplaced", {L"a\xD834", ENDED}, {"a", REPLACED}, 3},
         {"AFailurePassesItsCode", {FAILED}, {}, 1, 128, -6},
     };
 }
