@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Hardening flags, the packager's flags, and how a program is linked.
+# Hardening flags and the packager's flags; how a program is linked is in
+# link-policy.cmake.
 #
 # CMake takes CFLAGS, CXXFLAGS and LDFLAGS from the environment at the first
 # configure; CPPFLAGS it does not, so they are taken here the same way (a
@@ -37,23 +38,6 @@ if(ARITHMEUM_HARDENED)
   endif()
   add_link_options(LINKER:-z,relro LINKER:-z,now)
 endif()
-
-# Static (the default): the fastest start-up, nothing to load; position
-# independent too when hardened. Dynamic (the Debian package): against the
-# C library only, whose security updates then reach the programs; the C++
-# runtime the programs use is linked in, unless ARITHMEUM_SHARED_CXX_RUNTIME
-# asks for the distribution's shared one. Elsewhere (the web) the
-# platform's own linking.
-function(arithmeum_link_program target)
-  if(ARITHMEUM_STATIC AND ARITHMEUM_HARDENED)
-    set_target_properties(${target} PROPERTIES ARITHMEUM_STATIC_PIE ON)
-    target_link_options(${target} PRIVATE -static-pie)
-  elseif(ARITHMEUM_STATIC)
-    target_link_options(${target} PRIVATE -static)
-  elseif(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" AND NOT ARITHMEUM_SHARED_CXX_RUNTIME)
-    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
-  endif()
-endfunction()
 
 # The source and build folders' paths stay out of the objects (the
 # debugging data would name them), so that builds in two folders, of one

@@ -13,9 +13,26 @@ execute_process(
   COMMAND xgettext --language=C++ --from-code=UTF-8 --keyword=TR --add-comments=TRANSLATORS:
           --add-location=file --package-name=arithmeum --package-version=${VERSION}
           --msgid-bugs-address=developers@arithmeum.example
-          --output=${OUTPUT} ${sources}
+          --output=${OUTPUT}.made ${sources}
   WORKING_DIRECTORY ${ROOT}
   RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "xgettext failed: ${failed}")
+endif()
+# A template whose texts have not changed keeps its date, so that a
+# catalog merged with it is left as it was.
+set(kept "")
+if(EXISTS ${OUTPUT})
+  file(READ ${OUTPUT} old)
+  file(READ ${OUTPUT}.made new)
+  string(REGEX REPLACE "\"POT-Creation-Date: [^\"]*\"" "" old "${old}")
+  string(REGEX REPLACE "\"POT-Creation-Date: [^\"]*\"" "" new "${new}")
+  if(old STREQUAL new)
+    set(kept TRUE)
+  endif()
+endif()
+if(kept)
+  file(REMOVE ${OUTPUT}.made)
+else()
+  file(RENAME ${OUTPUT}.made ${OUTPUT})
 endif()

@@ -7,17 +7,28 @@ import dataclasses
 import os
 import re
 
-from tests.programs import ROOT
+from tests.programs import ROOT, lists_tool
 
 PO = os.path.join(ROOT, "po")
-REFERENCE = os.path.join(ROOT, "tests", "transcripts", "reference")
 VARIABLES = ("LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE")
 
-# How a reader asks for each language, by a different variable each.
-SPOKEN = {
-    "el": {"LANG": "el_GR.UTF-8"},
-    "en": {"LC_MESSAGES": "en_GB.UTF-8", "LANG": "fr_FR.UTF-8"},
-}
+
+def catalogs():
+    """The languages of po/LINGUAS, as the lists target reads them
+    (tools/lists.py): each with its code and a locale that asks for it."""
+    return lists_tool().languages(ROOT)
+
+
+# The ways a reader asks for a language, one after the other for the
+# languages in turn, so that each variable is tried.
+WAYS = (
+    lambda language: {"LANG": language.locale},
+    lambda language: {"LC_MESSAGES": language.locale, "LANG": "fr_FR.UTF-8"},
+    lambda language: {"LC_ALL": language.locale, "LANG": "C"},
+    lambda language: {"LANG": "fr_FR.UTF-8", "LANGUAGE": f"de:{language.code}"},
+)
+# How a reader asks for each language of po/LINGUAS.
+SPOKEN = {language.code: WAYS[n % len(WAYS)](language) for n, language in enumerate(catalogs())}
 # Settings that leave the original texts, byte for byte.
 ORIGINAL = {
     "unset": {},
@@ -87,9 +98,13 @@ def translated(data, program, language):
 
 def reference_output(program, language):
     """The reference dialogue's expected bytes in the language, as written
-    out in tests/transcripts/reference/PROGRAM.LANGUAGE.out."""
-    with open(os.path.join(REFERENCE, f"{program.name}.{language}.out"), "rb") as f:
-        return f.read()
+    out in the program's folder, PROGRAM/reference/LANGUAGE.out; None when
+    no reader has written them yet."""
+    try:
+        with open(program.folder("reference", f"{language}.out"), "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
 
 
 def case_in(case, program, language):

@@ -1,15 +1,19 @@
 # SPDX-License-Identifier: MIT
-"""What the tests know of each program, written once: its reference
-dialogue and the texts the tests compare its output with; its unit in the
-report's location and what it reads come from the registry, programs.txt.
+"""What the tests know of each program, written once: the programs that
+programs.txt declares, each with the facts of its folder (<program>/facts.py:
+its reference dialogue and the texts the tests compare its output with);
+its unit in the report's location and what it reads come from the registry.
+Here too the pieces those facts are written with.
 
 Every test module reads a program from here; tests/under_test.py binds a
 test to the programs it is about, and finds their binaries.
 """
 
 import dataclasses
+import importlib.util
 import os
 import re
+import sys
 
 from tests import report_line
 
@@ -102,6 +106,18 @@ class Dialogue:
         return any(isinstance(step, EndOfInput) for step in self.steps)
 
 
+@dataclasses.dataclass
+class OnTerminal:
+    """A dialogue on a terminal: steps of (what the program shows before it
+    waits, the bytes then typed), then what it writes after the last step
+    and its status; `utf8` for a terminal in UTF-8 mode."""
+    name: str
+    steps: list
+    after: bytes = b""
+    status: int = 0
+    utf8: bool = False
+
+
 def statements(data):
     """Output written a line per statement: each line ended by ENDLINE, and
     a last piece without a line end (a prompt) ended by ENDSTATEMENT."""
@@ -171,8 +187,13 @@ class Program:
             cls.numbers = declared.reads == "numbers"
 
     @classmethod
+    def folder(cls, *parts):
+        """A path in the program's folder."""
+        return os.path.join(ROOT, cls.name, *parts)
+
+    @classmethod
     def source(cls):
-        return os.path.join(ROOT, cls.name, f"{cls.name}.cpp")
+        return cls.folder(f"{cls.name}.cpp")
 
     @classmethod
     def typed_reference(cls):
@@ -199,6 +220,18 @@ class Program:
         raise NotImplementedError(f"{cls.name} has no reference dialogues statement by statement")
 
     @classmethod
+    def terminal_dialogues(cls):
+        """Dialogues of its own on a real terminal (OnTerminal), beyond the
+        reference dialogue that every program runs there."""
+        return []
+
+    @classmethod
+    def page_dialogues(cls):
+        """The dialogues the page is tried with beyond the reference
+        dialogue (tests/web/page_steps.py makes them)."""
+        return []
+
+    @classmethod
     def stream(cls, size):
         """For a reading program, a block of dialogue to stream into it again
         and again: a line of about `size` bytes, far over every limit, that
@@ -207,316 +240,39 @@ class Program:
         raise NotImplementedError(f"{cls.name} reads nothing to stream")
 
 
-class MIRRORWORD(Program):
-    name = "mirrorword"
-    answers = ("sequence", "letter")
-    reference = ("abba", "y", "abc", "y", "", "y", "abcdefghijklmnopqrstuvwxyz", "y", "x", "n")
-    cycle, ending = ("abba", "y"), ("abba", "n")
-
-    INTRO = lines(
-        "Auto to programma elegxei an mia symboloakolouthia",
-        "TO POLY 20 XARAKTHRON einai palindromiki .",
-    )
-    PROMPT = b"Dose mia symboloakolouthia : "
-    AGAIN = b"Alli symboloakolouthia ? (y/n) : "
-    # What a sequence line gets between the prompt and the repeat question.
-    IS = lines("H symboloakolouthia einai palindromiki .")
-    ISNOT = lines("H symboloakolouthia DEN einai palindromiki .")
-    EMPTY = lines("Midenikou mikous symboloakolouthia ??")
-    TOOLONG = lines("TO POLY 20 XARAKTHRON !!")
-    NONE = lines("De dothike symboloakolouthia !")
-    CLOSING = lines("", "Orvane, 25-2-2000.", "Allo ena fantastiko programma!!! (psonio!!!!!)")
-
-    @staticmethod
-    def percent(text):
-        return lines(f"{text} % ton symboloakolouthion pou eisixthisan einai palindromikes .")
-
-    @classmethod
-    def stream(cls, size):
-        return (b"ab" * (size // 2) + b"\ny\n") + b"abcba\ny\nabc\ny\n\ny\n", b"x\nn\n"
-
-    @classmethod
-    def dialogues(cls):
-        def cycle(sequence_steps, answered):
-            return [Out(cls.PROMPT)] + sequence_steps + [Out(cls.AGAIN), answer(answered + "\n")]
-
-        IS, ISNOT = statements(cls.IS), statements(cls.ISNOT)
-        return [
-            Dialogue("eight cycles", statements(cls.INTRO)
-                     + cycle([answer("abba\n")] + IS, "y")
-                     # The 21st character is looked at, then the line is too long.
-                     + cycle([answer("abcdefghijklmnopqrstu")] + statements(cls.TOOLONG)
-                             + [answer("vwxyz and all the rest of this line, thrown away\n")], "yes")
-                     + cycle([answer("\n")] + statements(cls.EMPTY), "y")
-                     + cycle([answer("abc\n")] + ISNOT, "y")
-                     + cycle([answer("abcdefghijjihgfedcba\n")] + IS, "Y")
-                     + cycle([answer("Aa\n")] + ISNOT, "y")
-                     + cycle([answer("   \n")] + IS, "y")
-                     + cycle([answer("abba \n")] + ISNOT, "no more")
-                     + statements(cls.percent("50.00") + cls.CLOSING)),
-            Dialogue("end of input", statements(cls.INTRO)
-                     + cycle([answer("abba\n")] + IS, "y")
-                     + [Out(cls.PROMPT), EndOfInput()]),
-        ]
+def lists_tool():
+    """tools/lists.py, the lists target's writer of the lists in the documents."""
+    key = "arithmeum_lists"
+    if key not in sys.modules:
+        spec = importlib.util.spec_from_file_location(key, os.path.join(ROOT, "tools", "lists.py"))
+        sys.modules[key] = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(sys.modules[key])
+    return sys.modules[key]
 
 
-class ODDSQUARE(Program):
-    name = "oddsquare"
-    answers = ("number",)
-    reference = ("", "4", "65539", "3 7")
-    cycle, ending = ("4",), ("9",)  # an even side is refused and asked again
-
-    INTRO = lines(
-        "",
-        "Welcome to Arithmeum !!!",
-        'Tora tha sas ftiakso "Magika Tetragona" !!!',
-        'Dustuxos mporo na ftiakso "Magika Tetragona"',
-        "me mikos pleuras MONO monopsifio mono arithmo.",
-        "(den eimai oute ego teleios !!!)",
-        "To MONO pragma pou thelo apo esas einai to mikos tis pleuras",
-    ) + b"tou magikou tetragonou pou epithumeite, to opoio einai : "
-    # The line end written after every answer: it ends the prompt's line.
-    ANSWERED = b"\r\n"
-    COMPLAINT = lines(
-        "Prospatheis na me mperdepseis;",
-        "Dose mou sosta dedomena gia na mi tsakothoume tora.",
-        "Thelo MONOPSHFIO MONO ARITHMO.",
-        "Den einai duskolo.",
-        "De nomizo na theleis na sou po poioi einai",
-        "oi monopsifioi monoi arithmoi !!!",
-        "",
-    ) + b"Mikos pleuras magikou tetragonou : "
-    CLOSING = lines(
-        "Orvane, 5-1-2000",
-        "Perase mia xilietia mexri na telioso to programma !!!!!!!!",
-    )
-
-    @staticmethod
-    def heading(side):
-        return lines(f"To magiko tetragono pou mou zitises exei mikos pleuras {side} kai einai auto :")
-
-    @staticmethod
-    def border(side):
-        return lines(" ---" * side)
-
-    @staticmethod
-    def cells(*row):
-        """A cell line: each number right-aligned in two places between bars."""
-        return lines("".join(f"|{number:2} " for number in row) + "|")
-
-    @classmethod
-    def square(cls, *rows):
-        """Heading, framed grid and closing lines of the square with these rows."""
-        side = len(rows)
-        grid = b"".join(cls.border(side) + cls.cells(*row) for row in rows) + cls.border(side)
-        return cls.heading(side) + grid + cls.CLOSING
-
-    @classmethod
-    def stream(cls, size):
-        # Even sides, refused and asked again; the rest of the line is skipped.
-        return b"4" + b" " * size + b"\n4\n", b"3\n"
-
-    @classmethod
-    def dialogues(cls):
-        def grid(rows):
-            # Every piece of a border and every cell is a statement of its own.
-            border = [prompt(" ---") for _ in rows] + [line()]
-            steps = []
-            for row in rows:
-                steps += border + [prompt(f"|{n:2} ") for n in row] + [line("|")]
-            return steps + border
-
-        answered = statements(cls.ANSWERED)
-        return [
-            Dialogue("two refusals, then 3", statements(cls.INTRO)
-                     + [answer("4 is even, and the rest of the line is skipped\n")] + answered
-                     + statements(cls.COMPLAINT)
-                     + [answer("11 is too big; the rest of this line, however long it is, is read and "
-                               "thrown away by SKIPLINE, across the end of a request\n")]
-                     + answered
-                     + statements(cls.COMPLAINT)
-                     # An empty line is no answer: READINT goes on to the next.
-                     + [answer("\n3\n")] + answered
-                     + statements(cls.heading(3))
-                     + grid([[4, 3, 8], [9, 5, 1], [2, 7, 6]])
-                     + statements(cls.CLOSING)),
-            Dialogue("end of input", statements(cls.INTRO) + [answer("\n"), EndOfInput()]),
-        ]
+def folder_module(name, module):
+    """The module `module` of program `name`'s folder (facts, cases), loaded
+    once from <name>/<module>.py: a program's folder is no Python package."""
+    key = f"arithmeum_{name}_{module}"
+    if key not in sys.modules:
+        spec = importlib.util.spec_from_file_location(key, os.path.join(ROOT, name, f"{module}.py"))
+        loaded = importlib.util.module_from_spec(spec)
+        sys.modules[key] = loaded
+        spec.loader.exec_module(loaded)
+    return sys.modules[key]
 
 
-class DIGISORT(Program):
-    name = "digisort"
-    answers = ("numbers", "letter")
-    reference = ("30 10 20", "y", "", "N", "99 5", "y",
-                 "12 34 56 78 90 11 22 33 44 55 66 77 88 99 10 20 30 40 50 60 70",
-                 "y", "45 ", "44", "n", "n", "y")
-    cycle = ("12 34 56 78 90 11 22 33 44 55 66 77 88 99 10 20 30 40 50 60", "y", "9", "y")
-    ending = ("42", "n", "y")
-
-    INTRO = lines("Dose mou thetikous dipsifious akeraious",
-                  "(oxi pano apo 20 sinolika arithmous)") + b"kai ego tha tous taksinomiso."
-    # Each cycle begins with a line end: in the first it ends the line above.
-    ASK_NUMBERS = b"\r\n" + lines("Dose tous arithmous se mia grammi",
-                                  "xorizomenous metaksi tous me keno :")
-    TOO_MANY = lines("OXI PANO APO 20 SINOLIKA ARITHMOUS")
-    TWO_DIGITS = lines("Oloi oi arithmoi prepei na einai dipsifioi!")
-    NO_NUMBERS = lines("Pollous arithmous pliktrologises!")
-    REPEAT = b"\r\nThes na epanalabeis ti diadikasia? (y/n) : "
-    CLOSING_QUESTION = b"\r\nEimai o kaliteros programmatistis? (y/n) : "
-    WRONG = lines("Mallon ekanes kapoio lathos. Ksanaprospathise.",
-                  "Prepei na sigkentrotheis pio poli.")
-    CLOSING = b"\r\n" + lines("To ksero. De xreiazotan na mou to peis esi.",
-                              "",
-                              "Orvane, 27-2-2000.",
-                              "Euxaristo gia tin epibebaiosi oti eimai THE BEST !!!!!")
-
-    @staticmethod
-    def sorted_list(numbers, comparisons, exchanges):
-        """The sorted numbers in fields of three, then the two counts."""
-        return lines("Oi arithmoi taksinomimenoi einai :",
-                     "".join(f"{n:3}" for n in numbers),
-                     f"Arithmos sigkriseon :  {comparisons}",
-                     f"Arithmos metatheseon:  {exchanges}")
-
-    @classmethod
-    def stream(cls, size):
-        return (b"10 " * (size // 3) + b"\ny\n") + b"30 10 20\ny\n\ny\n", b"\nn\ny\n"
-
-    @classmethod
-    def dialogues(cls):
-        def sorted_numbers(numbers, comparisons, exchanges):
-            # One statement per number, each in a field of 3.
-            heading, _, *counts = statements(cls.sorted_list(sorted(numbers), comparisons, exchanges))
-            return [heading] + [prompt(f"{n:3}") for n in sorted(numbers)] + [line()] + counts
-
-        descending = list(range(99, 79, -1))
-        twenty_one = list(range(10, 31))
-        start, ask = statements(cls.INTRO), statements(cls.ASK_NUMBERS)
-        repeat, closing_question = statements(cls.REPEAT), statements(cls.CLOSING_QUESTION)
-        return [
-            Dialogue("four cycles", start
-                     + ask + [answer("30 10 20\n")] + sorted_numbers([30, 10, 20], 3, 2)
-                     + repeat + [answer("y\n")]
-                     + ask + [answer(" ".join(map(str, descending)) + "\n")]
-                     + sorted_numbers(descending, 190, 190)
-                     + repeat + [answer("y\n")]
-                     # The judgement comes after the blank that ends the token 5.
-                     + ask + [answer("12 5 ")] + statements(cls.TWO_DIGITS) + [answer("77\n")]
-                     + repeat + [answer("N\n")]
-                     # After the 20th number the blank says the line goes on.
-                     + ask + [answer(" ".join(map(str, twenty_one[:20])) + " ")]
-                     + statements(cls.TOO_MANY) + [answer("30\n")]
-                     + repeat + [answer("n\n")]
-                     + closing_question + [answer("n\n")]
-                     + statements(cls.WRONG)
-                     + closing_question + [answer("y\n")]
-                     + statements(cls.CLOSING)),
-            Dialogue("end of input", start
-                     + ask + [answer("30 10 20\n")] + sorted_numbers([30, 10, 20], 3, 2)
-                     + repeat + [answer("y\n")] + ask + [EndOfInput()]),
-        ]
+def program_in_folder(name):
+    """The Program that the program's facts.py defines for it."""
+    module = folder_module(name, "facts")
+    found = [value for value in vars(module).values()
+             if isinstance(value, type) and issubclass(value, Program) and value.name == name]
+    assert len(found) == 1, f"{name}/facts.py defines {len(found)} Program classes named {name!r}"
+    return found[0]
 
 
-class FRACTCALC(Program):
-    name = "fractcalc"
-    answers = ("number",) * 4 + ("letter", "letter")
-    reference = ("1", "2", "1", "3", "+", "X", "1", "0", "1", "2", "+", "", "",
-                 "200", "300", "200", "300", "/", "x")
-    cycle, ending = ("1", "2", "1", "3", "+", "", ""), ("1", "2", "1", "3", "+", "x")
-
-    TITLE = lines("Arithmitikes prakseis me klasmata", "-" * 33)
-    PROMPTS = [
-        b"Doste ton arithmiti tou protou klasmatos     : ",
-        b"Doste ton paronomasti tou protou klasmatos   : ",
-        b"Doste ton arithmiti tou deuterou klasmatos   : ",
-        b"Doste ton paronomasti tou deuterou klasmatos : ",
-        b"Doste to simbolo tis arithmitikis praksis    : ",
-    ]
-    REJECTED = lines("MH APODEKTA DEDOMENA - H PRAKSH DEN MPOREI NA GINEI")
-    EXIT_QUESTION = b"\r\n" + lines(
-        "Gia eksodo apo to programma patiste <x> kai meta <enter>.",
-        "An thelete na sinexisete patiste 2 fores <enter>.")
-    CLOSING = b"\r\n" + lines(
-        "Orvane, 11-12-99.",
-        "",
-        "Elpiso na sas enthousiase to proto mou programma!!!",
-        "Euxaristo pou to dokimasate!!!",
-        "Na me ksanaprotimisete!!!",
-        "", "", "")
-
-    @staticmethod
-    def shown(a1, p1, symbol, a2, p2, a, p):
-        """The stacked display: numbers right-aligned in five columns."""
-        return lines(f"{a1:>5}   {a2:>5}   {a:>5}",
-                     f"----- {symbol} ----- = -----",
-                     f"{p1:>5}   {p2:>5}   {p:>5}")
-
-    @classmethod
-    def stream(cls, size):
-        # The rest of an answer line is skipped; two empty lines go on.
-        return b"1" + b" " * size + b"\n2\n1\n3\n+\n\n\n", b"1\n2\n1\n3\n+\nx\n"
-
-    @classmethod
-    def dialogues(cls):
-        # The rest of an answer line is skipped, so padding the lines makes
-        # the input long enough to cross request boundaries mid-line.
-        question = statements(cls.EXIT_QUESTION)
-        exit_question = question[:1] + split(question[1], b" kai meta") + question[2:]
-
-        def cycle(answers, result, exit_answer):
-            steps = []
-            for asked, answered in zip(cls.PROMPTS, answers):
-                steps += [Out(asked), answer(answered + "\n")]
-            return steps + [line()] + statements(result) + exit_question + [answer(exit_answer + "\n")]
-
-        title = statements(cls.TITLE)
-        return [
-            Dialogue("two cycles", title
-                     + cycle(["1   the first numerator", "2   and its denominator",
-                              "1", "3   padding the rest of the line", "+ plus"],
-                             cls.shown(1, 2, "+", 1, 3, 5, 6), "y")
-                     + cycle(["1", "0   a zero denominator", "1", "2", "+"], cls.REJECTED, "x and the end")
-                     + statements(cls.CLOSING)),
-            # The token ends at the line end, which READINT looks at; then the stop.
-            Dialogue("no number", title + [Out(cls.PROMPTS[0]), answer("one\n")],
-                     status=106, report=cls.any_report(106), unread=b"2\n"),
-            Dialogue("end of input", title + [Out(cls.PROMPTS[0]), EndOfInput()]),
-        ]
-
-
-class CUBESUM(Program):
-    name = "cubesum"
-
-    # The 24 lines of a complete run, in order.
-    TEXTS = (
-        "", "", "",
-        "Kalos irthate ston kosmo ton mathimatikon.",
-        "Se auton ton kosmo simbainoun <<perierga>> pragmata,",
-        "opos gia paradeigma oti iparxoun tripsifioi arithmoi pou einai isoi me",
-        "to athroisma ton kubon ton psifion tous.",
-        "Auto to programma den kanei tipota allo,",
-        "ektos apo to na briskei autous tous arithmous me ti sigkekrimeni idiotita.",
-        "Etsi, loipon, exoume:",
-        "",
-        "To 153 ikanopoiei ti sinthiki tou programmatos.",
-        "To 370 ikanopoiei ti sinthiki tou programmatos.",
-        "To 371 ikanopoiei ti sinthiki tou programmatos.",
-        "To 407 ikanopoiei ti sinthiki tou programmatos.",
-        "",
-        "Ofeilo na omologiso oti to proto mou programma itan pio diskolo!!!",
-        "",
-        "Orvane, 11-12-99.",
-        "",
-        "See you soon me kati pio diskolo!!!",
-        "", "", "",
-    )
-    COMPLETE = lines(*TEXTS)
-
-    @classmethod
-    def dialogues(cls):
-        # 24 statements, 693 bytes.
-        return [Dialogue("complete run", statements(cls.COMPLETE))]
-
-
-PROGRAMS = {program.name: program for program in (MIRRORWORD, ODDSQUARE, DIGISORT, FRACTCALC, CUBESUM)}
-
+# Every declared program whose folder has its facts (the build names a
+# missing file when it configures; doc_registry names it too). Loaded last:
+# the facts are written with what this module defines above.
+PROGRAMS = {name: program_in_folder(name) for name in REGISTRY
+            if os.path.exists(os.path.join(ROOT, name, "facts.py"))}

@@ -25,7 +25,8 @@ need strace strace
 need gdb gdb
 need groff groff-base
 need valgrind valgrind
-# The translations' template and checks (xgettext, msgfmt, msgcmp).
+# The translations' template and checks (xgettext, msgfmt, msgcmp), and the
+# lists target's merge of the template into each catalog (msgmerge).
 need msgfmt gettext
 need dpkg-deb dpkg
 need gzip gzip

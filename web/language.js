@@ -3,12 +3,14 @@
 // and carried by links (index.html?lang=el#fractcalc; the original texts
 // need no ?lang=).
 
+import { TRANSLATIONS } from "./languages.js";
+
 // Each choice: the locale a run's environment names (the programs read it
-// as they read LANG on a terminal) and the language its text is in.
+// as they read LANG on a terminal) and the language its text is in; the
+// build writes the translations' from po/LINGUAS (tools/lists.py).
 export const LANGUAGES = {
     original: { locale: "C", lang: "el-Latn" },
-    el: { locale: "el_GR.UTF-8", lang: "el" },
-    en: { locale: "en_GB.UTF-8", lang: "en" },
+    ...TRANSLATIONS,
 };
 const KEPT = "arithmeum-language";
 

@@ -1,16 +1,17 @@
 # SPDX-License-Identifier: MIT
 """Every place that lists the programs in prose agrees with the registry,
-programs.txt: a row for each program, none for a program it does not
-declare, each with the program's own description or unit; every list of the
-programs names them all; every count of them is theirs. A place left stale
-when a program comes or goes fails here with what to write."""
+programs.txt: the lists the lists target writes between marker lines are
+as it writes them (else: run the lists target); a row for each program,
+none for a program it does not declare, each with the program's own
+description or unit; every list of the programs names them all; every
+count of them is theirs. A place left stale when a program comes or goes
+fails here with what to write."""
 
 import os
 import re
 import unittest
 
-from tests.languages import SPOKEN
-from tests.programs import PROGRAMS, REGISTRY, ROOT, listed_descriptions
+from tests.programs import PROGRAMS, REGISTRY, ROOT, listed_descriptions, lists_tool
 
 # The number words of each language the prose is written in, from zero,
 # and its word for programs.
@@ -110,16 +111,21 @@ def paragraphs(text):
 
 
 class Registry(unittest.TestCase):
+    def test_the_lists_are_current(self):
+        # Every list between marker lines as the lists target writes it.
+        stale = lists_tool().stale(ROOT)
+        self.assertFalse(stale, "\n".join(stale))
+
     def test_each_program_has_its_files_and_its_test_facts(self):
-        failures = [f"tests/programs.py: no class for {name}" for name in REGISTRY if name not in PROGRAMS]
-        failures += [f"tests/programs.py: {name}, which programs.txt does not declare"
-                     for name in PROGRAMS if name not in REGISTRY]
-        for name in REGISTRY:
-            for relative in (f"{name}/{name}.cpp", f"{name}/main.cpp", f"man/{name}.1",
-                             f"tests/transcripts/{name}_cases.py",
-                             *(f"tests/transcripts/reference/{name}.{language}.out" for language in SPOKEN)):
-                if not os.path.exists(os.path.join(ROOT, relative)):
-                    failures.append(f"{relative} is missing")
+        # What the configure asks of a program's folder (cmake/programs.cmake),
+        # checked here too for the tests run by hand.
+        failures = [f"{name}/facts.py: no Program class for {name}" for name in REGISTRY if name not in PROGRAMS]
+        for name, declared in REGISTRY.items():
+            wanted = [f"{name}/{name}.cpp", f"man/{name}.1", f"{name}/facts.py", f"{name}/cases.py"]
+            if declared.reads != "nothing":
+                wanted.append(f"{name}/corpus")
+            failures += [f"{relative} is missing" for relative in wanted
+                         if not os.path.exists(os.path.join(ROOT, relative))]
         self.assertFalse(failures, "\n".join(failures))
 
     def test_descriptions(self):

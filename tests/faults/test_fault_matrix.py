@@ -108,7 +108,7 @@ class FaultMatrix(ProgramTest):
     def needs_output(self):
         """The reference dialogue writes what the faults need."""
         size = len(self.REF)
-        where = f"{self.program.name}'s reference dialogue (tests/programs.py) writes {size} bytes"
+        where = f"{self.program.name}'s reference dialogue ({self.program.name}/facts.py) writes {size} bytes"
         self.assertGreaterEqual(size, NEEDED, f"{where}; the fault matrix needs at least {NEEDED}: lengthen it")
         self.assertNotEqual(size % BLOCK, 0, f"{where}, whole blocks of {BLOCK}; the fault matrix needs "
                             "a last write-out of its own: lengthen or shorten it")
@@ -117,7 +117,7 @@ class FaultMatrix(ProgramTest):
         """After the reference dialogue's first answer the program waits for another."""
         first = self.typed.split(b"\n")[0]
         self.assertTrue(waited, f"{self.program.name} did not wait for input after {first!r}, the first answer "
-                        f"of its reference dialogue (tests/programs.py), and its status is {status}; the fault "
+                        f"of its reference dialogue ({self.program.name}/facts.py), and its status is {status}; the fault "
                         "matrix needs a second question there: a dialogue whose first answer leads to another")
 
     def needs_reading(self):

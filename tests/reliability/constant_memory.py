@@ -68,7 +68,7 @@ def growth_failures(program, binary, small_mib, mib, growth_kib, env=None):
         status, rss, seconds = peak_rss_kib(program, binary, size, env)
         if rss is None:
             return [f"{program.name} ended, with status {status}, before {size} MiB of its stream were in; "
-                    "the test sends the block of its stream() (tests/programs.py) again and again, so the "
+                    f"the test sends the block of its stream() ({program.name}/facts.py) again and again, so the "
                     "block must bring it back to the question the block begins at, one that it asks again"]
         runs[size] = rss
         print(f"{program.name}: {size} MiB in {seconds:.1f} s, status {status}, peak RSS {rss} KiB")

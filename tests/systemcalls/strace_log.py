@@ -8,6 +8,7 @@ or write's bytes come back exactly.
 import dataclasses
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import tempfile
@@ -94,8 +95,9 @@ def run_on_terminal(binary, typed, end_of_input, timeout=30, env=None):
     with tempfile.TemporaryDirectory() as folder:
         log = os.path.join(folder, "log")
         traced = os.path.join(folder, "traced")
-        with open(traced, "w") as f:
-            f.write("#!/bin/sh\nexec " + " ".join(strace_command(log, binary)) + "\n")
+        # Quoted, as the paths may hold blanks and any letters.
+        with open(traced, "w", encoding="utf-8") as f:
+            f.write("#!/bin/sh\nexec " + shlex.join(strace_command(log, binary)) + "\n")
         os.chmod(traced, 0o755)
         terminal = Terminal(traced, env=env)
         terminal.type(typed + (b"\x04" if end_of_input else b""))  # Ctrl-D: end of input

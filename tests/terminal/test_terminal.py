@@ -13,7 +13,6 @@ import unicodedata
 import unittest
 
 from tests import languages
-from tests.programs import CUBESUM, DIGISORT, FRACTCALC, MIRRORWORD, ODDSQUARE
 from tests.terminal import stopped_job
 from tests.terminal.dialogue_steps import run_steps
 from tests.terminal.pty_harness import Terminal
@@ -60,102 +59,17 @@ class Reference(TerminalTest):
         self.assertEqual((status, terminal.screen), (piped.returncode, piped.stdout))
 
 
-class Cubesum(TerminalTest):
-    program = CUBESUM
+class Dialogues(TerminalTest):
+    """The program's own dialogues on a terminal (its facts' terminal_dialogues())."""
+    @classmethod
+    def applies_to(cls, program):
+        return bool(program.terminal_dialogues()) and super().applies_to(program)
 
-    def test_same_bytes_as_to_a_file(self):
-        self.run_dialogue([], after=CUBESUM.COMPLETE)
-
-
-class Mirrorword(TerminalTest):
-    program = MIRRORWORD
-
-    def test_two_sequences_then_n(self):
-        M = MIRRORWORD
-        self.run_dialogue([
-            (M.INTRO + M.PROMPT, b"abcba\n"),
-            (M.IS + M.AGAIN, b"y\n"),
-            (M.PROMPT, b"abca\n"),
-            (M.ISNOT + M.AGAIN, b"n\n"),
-        ], after=M.percent("50.00") + M.CLOSING)
-
-    def test_on_a_utf8_terminal(self):
-        M = MIRRORWORD
-        # (name, steps, written after the last step). Ctrl-D at a question
-        # ends the input: a line end closes the question's line first.
-        dialogues = [
-            ("Greek letters judged as letters", [
-                (M.INTRO + M.PROMPT, "ΑΝΝΑ\n".encode()),
-                (M.IS + M.AGAIN, b"y\n"),
-                (M.PROMPT, "ανναννανναννα\n".encode()),
-                (M.IS + M.AGAIN, b"y\n"),
-                (M.PROMPT, "αβ\n".encode()),
-                (M.ISNOT + M.AGAIN, b"y\n"),
-                (M.PROMPT, ("αβγδεζηθικ" * 2 + "λ\n").encode()),
-                (M.TOOLONG + M.AGAIN, b"n\n"),
-            ], M.percent("66.67") + M.CLOSING),
-            ("Ctrl-D at the repeat question", [
-                (M.INTRO + M.PROMPT, b"abba\n"),
-                (M.IS + M.AGAIN, b"\x04"),
-            ], b"\r\n" + M.percent("100.00") + M.CLOSING),
-            ("Ctrl-D at the sequence prompt", [
-                (M.INTRO + M.PROMPT, b"\x04"),
-            ], b"\r\n" + M.NONE + M.CLOSING),
-        ]
-        for name, steps, after in dialogues:
-            with self.subTest(name):
-                self.run_dialogue(steps, after=after, before_exec=utf8_mode)
-
-
-class Oddsquare(TerminalTest):
-    program = ODDSQUARE
-
-    def test_a_rejected_side_then_3(self):
-        O = ODDSQUARE
-        self.run_dialogue([
-            (O.INTRO, b"4\n"),
-            (O.ANSWERED + O.COMPLAINT, b"3\n"),
-        ], after=O.ANSWERED + O.square([4, 3, 8], [9, 5, 1], [2, 7, 6]))
-
-
-class Digisort(TerminalTest):
-    program = DIGISORT
-
-    def test_whole_dialogue(self):
-        D = DIGISORT
-        self.run_dialogue([
-            (D.INTRO + D.ASK_NUMBERS, b"30 10 20\r"),
-            (D.sorted_list([10, 20, 30], 3, 2) + D.REPEAT, b"N\r"),
-            (D.ASK_NUMBERS, b"9\r"),
-            (D.TWO_DIGITS + D.REPEAT, b"n\r"),
-            (D.CLOSING_QUESTION, b"n\r"),
-            (D.WRONG + D.CLOSING_QUESTION, b"y\r"),
-        ], after=D.CLOSING)
-
-    def test_break_key_at_the_repeat_question(self):
-        # 255 and no report: the screen holds only what came before.
-        D = DIGISORT
-        self.run_dialogue([(D.INTRO + D.ASK_NUMBERS, b"42\r"),
-                           (D.sorted_list([42], 0, 0) + D.REPEAT, b"\x03")], status=255)
-
-
-class Fractcalc(TerminalTest):
-    program = FRACTCALC
-
-    @staticmethod
-    def numbers_asked(first, answers):
-        """The four number prompts and the symbol prompt with their answers."""
-        return [(first + FRACTCALC.PROMPTS[0], answers[0])] + [
-            (prompt, answer) for prompt, answer in zip(FRACTCALC.PROMPTS[1:], answers[1:])]
-
-    def test_two_cycles_X_goes_on_x_ends(self):
-        F = FRACTCALC
-        self.run_dialogue(
-            self.numbers_asked(F.TITLE, [b"1\r", b"2\r", b"1\r", b"3\r", b"+\r"])
-            + [(b"\r\n" + F.shown(1, 2, "+", 1, 3, 5, 6) + F.EXIT_QUESTION, b"X\r")]
-            + self.numbers_asked(b"", [b"3\r", b"4\r", b"0\r", b"5\r", b"/\r"])
-            + [(b"\r\n" + F.REJECTED + F.EXIT_QUESTION, b"x\r")],
-            after=F.CLOSING)
+    def test_dialogues(self):
+        for dialogue in self.program.terminal_dialogues():
+            with self.subTest(dialogue.name):
+                self.run_dialogue(dialogue.steps, dialogue.status, dialogue.after,
+                                  before_exec=utf8_mode if dialogue.utf8 else None)
 
 
 def display_width(text):
@@ -240,7 +154,7 @@ class StoppedTerminal(TerminalTest, ReadingProgramTest):
     def needs_a_long_run(self):
         """The dialogue's cycles add up to the long run."""
         size = len(self.piped.stdout)
-        self.assertGreater(size, self.OUTPUT, f"{self.program.name}'s cycle (tests/programs.py) writes "
+        self.assertGreater(size, self.OUTPUT, f"{self.program.name}'s cycle ({self.program.name}/facts.py) writes "
                            f"{self.per_cycle} bytes, and the run of {self.cycles} with the ending {size}; the "
                            f"stopped terminal needs more than {self.OUTPUT}: a cycle that writes and comes back "
                            "to its first question, a question the program asks again")

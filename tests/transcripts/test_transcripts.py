@@ -3,7 +3,7 @@
 outputs judged by their properties rather than byte for byte): the original
 texts wherever no language is asked for, and the same cases in each
 language the programs speak; the reference dialogue in each language is
-written out in reference/PROGRAM.LANGUAGE.out."""
+written out in PROGRAM/reference/LANGUAGE.out."""
 
 import unittest
 
@@ -44,8 +44,14 @@ class Transcripts(ProgramTest):
     def test_reference_dialogue_in_each_language(self):
         for language, setting in languages.SPOKEN.items():
             with self.subTest(language=language):
-                case = transcript.Case("reference", self.program.typed_reference(),
-                                       languages.reference_output(self.program, language))
+                expected = languages.reference_output(self.program, language)
+                if expected is None:
+                    # No reader's check written yet (the configure warns):
+                    # the original output with the catalog's texts put in.
+                    original = transcript.run_binary(self.binary, self.program.typed_reference(), "pipe",
+                                                     env=languages.environment({}))
+                    expected = languages.translated(original.stdout, self.program, language)
+                case = transcript.Case("reference", self.program.typed_reference(), expected)
                 self.check(case, setting)
 
     def test_checks(self):

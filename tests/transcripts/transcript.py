@@ -3,9 +3,10 @@
 stdout bytes and exit status compared with the expected ones."""
 
 import dataclasses
-import importlib
 import subprocess
 import tempfile
+
+from tests import programs
 
 
 @dataclasses.dataclass
@@ -17,8 +18,9 @@ class Case:
 
 
 def table(program):
-    """The module of a program's transcript table (its CASES, and CHECKS if any)."""
-    return importlib.import_module(f"tests.transcripts.{program.name}_cases")
+    """The module of a program's transcript table, <program>/cases.py (its
+    CASES, and CHECKS if any)."""
+    return programs.folder_module(program.name, "cases")
 
 
 def typed(*answers):

@@ -7,6 +7,7 @@
 // and the line "code pages IN OUT then IN OUT", and exits with the
 // program's status. It outlives the break key, which the program takes.
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,28 +18,32 @@ static BOOL WINAPI OUTLIVE(DWORD)
     return TRUE;
 }
 
-int main(int argc, char** argv)
+// The arguments are read as UTF-16 and the program started by its UTF-16
+// path, as the ANSI code page cannot name every folder (a Greek one).
+int main()
 {
-    if (argc != 3) {
+    int argc = 0;
+    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (argv == nullptr || argc != 3) {
         std::fprintf(stderr, "usage: codepages CODEPAGE|- PROGRAM\n");
         return 2;
     }
     SetConsoleCtrlHandler(OUTLIVE, TRUE);
-    if (std::string(argv[1]) != "-") {
-        UINT page = static_cast<UINT>(std::atoi(argv[1]));
+    if (std::wstring(argv[1]) != L"-") {
+        UINT page = static_cast<UINT>(std::wcstol(argv[1], nullptr, 10));
         if (!SetConsoleCP(page) || !SetConsoleOutputCP(page)) {
             std::fprintf(stderr, "codepages: no code page %u here\n", page);
             return 2;
         }
     }
     UINT input = GetConsoleCP(), output = GetConsoleOutputCP();
-    std::string command = std::string("\"") + argv[2] + "\"";
-    STARTUPINFOA start = {};
+    std::wstring command = L"\"" + std::wstring(argv[2]) + L"\"";
+    STARTUPINFOW start = {};
     start.cb = sizeof start;
     PROCESS_INFORMATION process;
-    if (!CreateProcessA(argv[2], command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start,
+    if (!CreateProcessW(argv[2], command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start,
                         &process)) {
-        std::fprintf(stderr, "codepages: cannot start %s (error %lu)\n", argv[2], GetLastError());
+        std::fprintf(stderr, "codepages: cannot start %ls (error %lu)\n", argv[2], GetLastError());
         return 2;
     }
     WaitForSingleObject(process.hProcess, INFINITE);

@@ -63,14 +63,17 @@ class WineFaults(ProgramTest):
     def test_nul_device(self):
         # A character device but no console: as input it ends at once, as
         # output it takes everything, and the program runs as on files.
-        with tempfile.TemporaryDirectory() as folder:
-            out = os.path.join(folder, "out.txt")
-            line = f"{windows_path(self.binary)} < NUL > {windows_path(out)}"  # cmd: no quotes
-            status = run([*PREFIX, "cmd", "/c", line]).returncode
+        # cmd's line takes no quotes as wine hands it over (wine quotes
+        # the line, and cmd /c takes off its first and last quote), so the
+        # program is named in its own folder, whatever blanks its path has.
+        folder, name = os.path.split(self.binary)
+        with tempfile.TemporaryDirectory() as work:
+            out = os.path.join(work, "out.txt")
+            status = run([*PREFIX, "cmd", "/c", f"{name} < NUL > {windows_path(out)}"], cwd=folder).returncode
             with open(out, "rb") as f:
                 written = f.read()
         self.assertEqual((status, written), (self.empty.returncode, self.empty.stdout))
-        status = run([*PREFIX, "cmd", "/c", f"{windows_path(self.binary)} < NUL > NUL"]).returncode
+        status = run([*PREFIX, "cmd", "/c", f"{name} < NUL > NUL"], cwd=folder).returncode
         self.assertEqual(status, self.empty.returncode)
 
 

@@ -2,8 +2,10 @@
 """mirrorword: every verdict, the percentages, the answers that go on or end,
 long and empty lines, the end of input and the byte 26."""
 
-from tests.programs import MIRRORWORD
+from tests.programs import PROGRAMS
 from tests.transcripts.transcript import Case, typed
+
+MIRRORWORD = PROGRAMS["mirrorword"]
 
 INTRO, PROMPT, AGAIN = MIRRORWORD.INTRO, MIRRORWORD.PROMPT, MIRRORWORD.AGAIN
 IS, ISNOT, EMPTY, TOOLONG = MIRRORWORD.IS, MIRRORWORD.ISNOT, MIRRORWORD.EMPTY, MIRRORWORD.TOOLONG

@@ -2,8 +2,10 @@
 """fractcalc: exact results, every rejection, the answers that end or go on,
 the 106 stop and the end of input at each of its six reads."""
 
-from tests.programs import FRACTCALC
+from tests.programs import PROGRAMS
 from tests.transcripts.transcript import Case, typed
+
+FRACTCALC = PROGRAMS["fractcalc"]
 
 TITLE, PROMPTS, REJECTED = FRACTCALC.TITLE, FRACTCALC.PROMPTS, FRACTCALC.REJECTED
 EXIT_QUESTION, CLOSING = FRACTCALC.EXIT_QUESTION, FRACTCALC.CLOSING

@@ -4,8 +4,10 @@ and the byte 26; the larger squares checked as magic squares."""
 
 import re
 
-from tests.programs import ODDSQUARE
+from tests.programs import PROGRAMS
 from tests.transcripts.transcript import Case, run_binary, typed
+
+ODDSQUARE = PROGRAMS["oddsquare"]
 
 INTRO, ANSWERED, COMPLAINT, CLOSING = ODDSQUARE.INTRO, ODDSQUARE.ANSWERED, ODDSQUARE.COMPLAINT, ODDSQUARE.CLOSING
 heading, border, cells, square = ODDSQUARE.heading, ODDSQUARE.border, ODDSQUARE.cells, ODDSQUARE.square

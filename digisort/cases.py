@@ -3,8 +3,10 @@
 the two questions and their answers, the 106 stop and the end of input at
 each kind of read."""
 
-from tests.programs import DIGISORT
+from tests.programs import PROGRAMS
 from tests.transcripts.transcript import Case, typed
+
+DIGISORT = PROGRAMS["digisort"]
 
 INTRO, ASK_NUMBERS, REPEAT = DIGISORT.INTRO, DIGISORT.ASK_NUMBERS, DIGISORT.REPEAT
 TOO_MANY, TWO_DIGITS, NO_NUMBERS = DIGISORT.TOO_MANY, DIGISORT.TWO_DIGITS, DIGISORT.NO_NUMBERS

@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
 """cubesum: its whole output, whatever waits on its input."""
 
-from tests.programs import CUBESUM
+from tests.programs import PROGRAMS
 from tests.transcripts.transcript import Case
+
+CUBESUM = PROGRAMS["cubesum"]
 
 COMPLETE = CUBESUM.COMPLETE
 

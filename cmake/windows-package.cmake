@@ -8,6 +8,8 @@
 # Copy a text file with CR LF line ends.
 function(arithmeum_crlf_text source target)
   file(READ ${source} text)
+  # The marker lines of a generated list (tools/lists.py) are the tree's, not the reader's.
+  string(REGEX REPLACE "(^|\n)## (begin|end) [a-z-]+\n" "\\1" text "${text}")
   string(REPLACE "\r\n" "\n" text "${text}")
   string(REPLACE "\n" "\r\n" text "${text}")
   file(WRITE ${target} "${text}")

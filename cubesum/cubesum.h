@@ -1,5 +1,0 @@
-// SPDX-License-Identifier: MIT
-// cubesum's main routine, for main.cpp and the in-process tests; what it
-// does is its line in programs.txt.
-#pragma once
-void CUBESUM();
