@@ -240,26 +240,26 @@ class Program:
         raise NotImplementedError(f"{cls.name} reads nothing to stream")
 
 
+def module_from_file(key, path):
+    """The Python file at `path` as module `key`, loaded once: the tools and
+    the programs' folders are no Python packages."""
+    if key not in sys.modules:
+        found = importlib.util.spec_from_file_location(key, path)
+        loaded = importlib.util.module_from_spec(found)
+        sys.modules[key] = loaded
+        found.loader.exec_module(loaded)
+    return sys.modules[key]
+
+
 def lists_tool():
     """tools/lists.py, the lists target's writer of the lists in the documents."""
-    key = "arithmeum_lists"
-    if key not in sys.modules:
-        spec = importlib.util.spec_from_file_location(key, os.path.join(ROOT, "tools", "lists.py"))
-        sys.modules[key] = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(sys.modules[key])
-    return sys.modules[key]
+    return module_from_file("arithmeum_lists", os.path.join(ROOT, "tools", "lists.py"))
 
 
 def folder_module(name, module):
-    """The module `module` of program `name`'s folder (facts, cases), loaded
-    once from <name>/<module>.py: a program's folder is no Python package."""
-    key = f"arithmeum_{name}_{module}"
-    if key not in sys.modules:
-        spec = importlib.util.spec_from_file_location(key, os.path.join(ROOT, name, f"{module}.py"))
-        loaded = importlib.util.module_from_spec(spec)
-        sys.modules[key] = loaded
-        spec.loader.exec_module(loaded)
-    return sys.modules[key]
+    """The module `module` of program `name`'s folder (facts, cases), from
+    <name>/<module>.py."""
+    return module_from_file(f"arithmeum_{name}_{module}", os.path.join(ROOT, name, f"{module}.py"))
 
 
 def program_in_folder(name):

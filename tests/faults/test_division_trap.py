@@ -5,11 +5,9 @@ location that is the same on every run and lies in the function that
 divides, counted from the start of the program's image; a trap in a
 shared library, outside that image, at FFFF:FFFF."""
 
-import subprocess
 import unittest
 
-from tests import report_line
-from tests.faults.trap_location import function_offsets, reported_offset
+from tests.faults.trap_location import check_trap_runs
 from tests.under_test import binary, setting
 
 RUNS = 4  # a randomised placement differs between runs of the same program
@@ -18,14 +16,7 @@ RUNS = 4  # a randomised placement differs between runs of the same program
 class DivisionTrap(unittest.TestCase):
     def test_same_location_in_the_dividing_function_on_every_run(self):
         trap = binary("tests/faults", "divisiontrap", named_in="DIVISIONTRAP")
-        outputs = []
-        for _ in range(RUNS):
-            done = subprocess.run([trap], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, timeout=30)
-            self.assertEqual(done.returncode, 200)
-            self.assertEqual(report_line.last(done.stdout), (b"before the division\r\n", 200), done.stdout)
-            outputs.append(done.stdout)
-        self.assertEqual(len(set(outputs)), 1, outputs)
-        self.assertIn(reported_offset(outputs[0]), function_offsets(setting("NM"), trap))
+        check_trap_runs(self, trap, RUNS, setting("NM"))
 
     def test_outside_the_image_at_ffff_ffff(self):
         trap = binary("tests/faults", "divisiontrap_in_library", named_in="LIBRARYTRAP")

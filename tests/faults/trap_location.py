@@ -50,3 +50,17 @@ def reported_offset(stdout):
     if not found or found.end() != len(stdout):
         raise AssertionError(f"no report line at the end of {stdout[-80:]!r}")
     return int(found.group("unit"), 16) << 16 | int(found.group("line"), 16)
+
+
+def check_trap_runs(test, trap, runs, nm, prefix=()):
+    """Runs `trap` (through `prefix`) `runs` times: each stops with 200 after
+    the text it wrote, every run's bytes are the same, and the location lies
+    in the function that divides."""
+    outputs = []
+    for _ in range(runs):
+        done = subprocess.run([*prefix, trap], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, timeout=30)
+        test.assertEqual(done.returncode, 200)
+        test.assertEqual(report_line.last(done.stdout), (b"before the division\r\n", 200), done.stdout)
+        outputs.append(done.stdout)
+    test.assertEqual(len(set(outputs)), 1, outputs)
+    test.assertIn(reported_offset(outputs[0]), function_offsets(nm, trap))

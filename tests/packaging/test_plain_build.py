@@ -16,6 +16,7 @@ import os
 import re
 import shutil
 import subprocess
+import tempfile
 import time
 import unittest
 
@@ -27,10 +28,12 @@ PACKAGER_FLAGS = {"CPPFLAGS": "-DFROMCPPFLAGS", "CXXFLAGS": "-O2 -DFROMCXXFLAGS"
                   "LDFLAGS": "-Wl,--defsym=FROMLDFLAGS=0"}
 
 
-def path_without(work, hidden):
-    """A PATH of one folder that links every program of PATH but `hidden`."""
-    folder = os.path.join(work, "path")
-    os.makedirs(folder)
+def path_without(hidden):
+    """A PATH of one folder that links every program of PATH but `hidden`.
+    The folder is a temporary one, outside the build: make runs itself again
+    by the path it was found at, which CMake's Makefiles leave unquoted, so
+    a blank in the build's path must not be in make's."""
+    folder = tempfile.mkdtemp(prefix="arithmeum-path-")
     for entry in os.environ["PATH"].split(os.pathsep):
         if os.path.isdir(entry):
             for name in os.listdir(entry):
@@ -49,7 +52,8 @@ class PlainBuild(unittest.TestCase):
         shutil.rmtree(work, ignore_errors=True)
         cls.env = {k: v for k, v in os.environ.items() if k not in ("CFLAGS", "CXXFLAGS", "CPPFLAGS", "LDFLAGS")}
         cls.env.update(PACKAGER_FLAGS, CC=shutil.which(cls.cc) or cls.cc, CXX=shutil.which(cls.cxx) or cls.cxx,
-                       PATH=path_without(work, {"gzip", "gunzip", "zcat"}))
+                       PATH=path_without({"gzip", "gunzip", "zcat"}))
+        cls.addClassCleanup(shutil.rmtree, cls.env["PATH"], ignore_errors=True)
         cls.configured = cls.run_step(["cmake", "-S", ROOT, "-B", cls.build, "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON"])
         # Everything the first command builds, as it builds it.
         started = time.monotonic()

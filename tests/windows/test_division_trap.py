@@ -4,11 +4,9 @@ processor stops with the report for code 200, after the text it wrote, at a
 location that is the same on every run and lies in the function that
 divides, counted from the start of the program's image."""
 
-import subprocess
 import unittest
 
-from tests import report_line
-from tests.faults.trap_location import function_offsets, reported_offset
+from tests.faults.trap_location import check_trap_runs
 from tests.under_test import binary, setting
 from tests.windows.wine import PREFIX
 
@@ -18,14 +16,7 @@ RUNS = 2
 class DivisionTrap(unittest.TestCase):
     def test_divide_by_zero_stops_with_200_in_main(self):
         trap = binary("tests/windows", "divisiontrap", named_in="DIVISIONTRAP")
-        outputs = []
-        for _ in range(RUNS):
-            done = subprocess.run([*PREFIX, trap], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, timeout=30)
-            self.assertEqual(done.returncode, 200)
-            self.assertEqual(report_line.last(done.stdout), (b"before the division\r\n", 200), done.stdout)
-            outputs.append(done.stdout)
-        self.assertEqual(len(set(outputs)), 1, outputs)
-        self.assertIn(reported_offset(outputs[0]), function_offsets(setting("NM"), trap))
+        check_trap_runs(self, trap, RUNS, setting("NM"), prefix=PREFIX)
 
 
 if __name__ == "__main__":
