@@ -5,8 +5,10 @@ location that is the same on every run and lies in the function that
 divides, counted from the start of the program's image; a trap in a
 shared library, outside that image, at FFFF:FFFF."""
 
+import subprocess
 import unittest
 
+from tests import report_line
 from tests.faults.trap_location import check_trap_runs
 from tests.under_test import binary, setting
 
