@@ -65,6 +65,7 @@ inline constexpr auto TRANSLATIONS = PACK<PLACE>();
 template <std::size_t PLACE>
 std::string_view TRANSLATED(std::string_view original)
 {
+    // Each instantiation discards one arm, which a coverage count shows as never run.
     if constexpr (PLACE == std::size(CATALOG)) {
         return original; // no translation yet: the original, as gettext gives it
     } else {

@@ -124,13 +124,15 @@ extern "C" const char _end[] __attribute__((visibility("hidden")));
 // The trap cannot know the statement; the faulting instruction stands for
 // it, as its offset in the program's image: the same on every run, however
 // the system places the image. Outside the image (in a shared library) the
-// location is FFFF:FFFF.
+// location is FFFF:FFFF; an address below the start wraps round to an
+// offset past the end. So it is past an image's first 4 GiB, which no
+// location can name; no build of this tree makes an image that big, so no
+// test reaches that.
 static void ONDIVISIONTRAP(int, siginfo_t* info, void*)
 {
-    auto address = reinterpret_cast<uintptr_t>(info->si_addr);
     auto start = reinterpret_cast<uintptr_t>(__ehdr_start);
-    uintptr_t offset = address - start;
-    if (address < start || address >= reinterpret_cast<uintptr_t>(_end) || offset > UINT32_MAX)
+    uintptr_t offset = reinterpret_cast<uintptr_t>(info->si_addr) - start;
+    if (offset >= reinterpret_cast<uintptr_t>(_end) - start || offset > UINT32_MAX)
         offset = UINT32_MAX;
     EVENTS->DIVISIONTRAP({static_cast<uint16_t>(offset >> 16), static_cast<uint16_t>(offset)});
 }
