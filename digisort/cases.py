@@ -119,8 +119,28 @@ CASES = [
          dialogue(sorted_list([42], 0, 0))),
     Case("end of input at the closing question asked again", typed("42", "n", "n"),
          dialogue(sorted_list([42], 0, 0), wrong_answers=1)),
+    # A UTF-8 byte order mark, as an editor writes it, is no character at
+    # the very start of the input; anywhere else it makes a token no number.
+    Case("a byte order mark at the start is no character", b"\xef\xbb\xbf" + typed("30 10 20", "n", "y"),
+         dialogue(sorted_list([10, 20, 30], 3, 2))),
+    Case("a byte order mark later stops with 106", typed("42", "y") + b"\xef\xbb\xbf" + typed("30 10 20"),
+         INTRO + cycle(sorted_list([42], 0, 0)) + ASK_NUMBERS + report(106, "ARITHMOS = READINT"), 106),
     Case("last answers without a line end", b"42\nn\nY",
          dialogue(sorted_list([42], 0, 0))),
+]
+
+# The keys each language names, "<n>" standing for the language's n (the
+# Latin ones are the rows above, in every language): as in the original,
+# only the small no ends the cycles, and the yes and its capital the
+# closing question.
+KEY_CASES = [
+    Case("the language's no ends the cycles, its yes the closing question",
+         typed("42", "<n>", "<y>"), dialogue(sorted_list([42], 0, 0))),
+    Case("the language's capital no goes on, its capital yes ends",
+         typed("42", "<N>", "30 10 20", "<n>", "<Y>"),
+         dialogue(sorted_list([42], 0, 0), sorted_list([10, 20, 30], 3, 2))),
+    Case("the language's no is wrong at the closing question",
+         typed("42", "<n>", "<n>", "<N>", "y"), dialogue(sorted_list([42], 0, 0), wrong_answers=2)),
 ]
 
 # Cases that end before their input does (by the program's own end or a

@@ -3,7 +3,7 @@
 #include "digisort.h"
 #include <arithmeum/console.h>
 #include <arithmeum/dialogue.h>
-#include <texts.h>
+#include <answers.h>
 
 constexpr int16_t MAX = 20;
 
@@ -15,8 +15,8 @@ static int16_t J;           // position within a pass; index of the output loop
 static bool TAKSI;          // the current pass has made no exchange
 static int16_t SIGK;        // comparisons of this line's sort
 static int16_t METAT;       // exchanges of this line's sort
-static uint8_t APANT;       // the answer to the repeat question
-static uint8_t APANT2;      // the answer to the closing question
+static uint32_t APANT;      // the answer to the repeat question
+static uint32_t APANT2;     // the answer to the closing question
 
 static int32_t ARITHMOS;    // the number just read, before it is judged
 static bool TELOSGRAMMIS;   // the line-end test just made
@@ -125,23 +125,23 @@ void DIGISORT()
             WRITETEXT(OUTPUT, TR("Arithmos metatheseon:  ")); WRITEINT(OUTPUT, METAT); ENDLINE(OUTPUT); IOCHECK();
         }
         ENDLINE(OUTPUT); IOCHECK();
-        // TRANSLATORS: y and n are the keys, which stay as they are.
+        // TRANSLATORS: y and n name the keys: write the language's own (context "key").
         PROMPT(TR("Thes na epanalabeis ti diadikasia? (y/n) : ")); IOCHECK();
-        APANT = READCHAR(INPUT); SKIPLINE(INPUT); IOCHECK();
+        APANT = READCHARACTER(INPUT); SKIPLINE(INPUT); IOCHECK();
         if (!CHARFOUND())
             break;
-    } while (APANT != 'n');
+    } while (!ISKEY(APANT, 'n', NOKEY())); // the small n alone, as in the original
     do {
         ENDLINE(OUTPUT); IOCHECK();
         PROMPT(TR("Eimai o kaliteros programmatistis? (y/n) : ")); IOCHECK();
-        APANT2 = READCHAR(INPUT); SKIPLINE(INPUT); IOCHECK();
+        APANT2 = READCHARACTER(INPUT); SKIPLINE(INPUT); IOCHECK();
         if (!CHARFOUND())
             APANT2 = 'y';
-        if (APANT2 != 'y' && APANT2 != 'Y') {
+        if (!ISKEY(APANT2, 'y', YESKEY()) && !ISKEY(APANT2, 'Y', CAPITALYESKEY())) {
             LINE(TR("Mallon ekanes kapoio lathos. Ksanaprospathise.")); IOCHECK();
             LINE(TR("Prepei na sigkentrotheis pio poli.")); IOCHECK();
         }
-    } while (APANT2 != 'y' && APANT2 != 'Y');
+    } while (!ISKEY(APANT2, 'y', YESKEY()) && !ISKEY(APANT2, 'Y', CAPITALYESKEY()));
     ENDLINE(OUTPUT); IOCHECK();
     LINE(TR("To ksero. De xreiazotan na mou to peis esi.")); IOCHECK();
     ENDLINE(OUTPUT); IOCHECK();

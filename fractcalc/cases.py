@@ -133,10 +133,24 @@ CASES = [arithmetic_case(*row) for row in ARITHMETIC] + [
     # What came before the end still counts, also without a last line end.
     Case("last number without a line end", b"1\n2\n1\n3",
          TITLE + ASKED + CLOSING),
+    # A UTF-8 byte order mark, as an editor writes it, is no character at
+    # the very start of the input; anywhere else it makes a token no number.
+    Case("a byte order mark at the start is no character", b"\xef\xbb\xbf" + typed("1", "2", "1", "3", "+", "x"),
+         dialogue(shown(1, 2, "+", 1, 3, 5, 6))),
     Case("last answer x without a line end", b"1\n2\n1\n3\n*\nx",
          dialogue(shown(1, 2, "*", 1, 3, 1, 6))),
     Case("last symbol without a line end", b"1\n2\n1\n3\n-",
          dialogue(shown(1, 2, "-", 1, 3, 1, 6))),
+]
+
+# The keys each language names, "<x>" standing for the language's x (the
+# Latin ones are the rows above, in every language): it ends the cycles,
+# its capital goes on.
+KEY_CASES = [
+    Case("the language's x ends", typed("1", "2", "1", "3", "+", "<x>"), dialogue(shown(1, 2, "+", 1, 3, 5, 6))),
+    Case("the language's capital x goes on",
+         typed("1", "2", "1", "3", "+", "<X>", "1", "2", "1", "3", "-", "x"),
+         dialogue(shown(1, 2, "+", 1, 3, 5, 6), shown(1, 2, "-", 1, 3, 1, 6))),
 ]
 
 # Cases that end before their input does (by the program's own end or a

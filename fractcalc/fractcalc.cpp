@@ -3,7 +3,7 @@
 #include "fractcalc.h"
 #include <arithmeum/console.h>
 #include <arithmeum/dialogue.h>
-#include <texts.h>
+#include <answers.h>
 
 // The numbers as READINT returned them: one outside 16 bits is kept whole,
 // so that the cycle can refuse it instead of working with a cut value.
@@ -13,7 +13,7 @@ static int32_t A2, P2; // the second fraction
 static int64_t A, P;
 static int64_t I, J; // the greatest-common-divisor loop
 static uint8_t TEL;  // the operation symbol
-static uint8_t EXIT; // the answer to the exit question
+static uint32_t EXIT; // the answer to the exit question
 
 // One line of the stacked display: three numbers in five columns each.
 static void FIELDS(int64_t first, int64_t second, int64_t third)
@@ -130,17 +130,17 @@ void FRACTCALC()
             LINE(TR("MH APODEKTA DEDOMENA - H PRAKSH DEN MPOREI NA GINEI")); IOCHECK();
         }
         ENDLINE(OUTPUT); IOCHECK();
-        // TRANSLATORS: <x> and <enter> are the keys, which stay as they
-        // are; the next text continues this line.
+        // TRANSLATORS: <x> and <enter> name the keys: write the language's own
+        // x (context "key"); the next text continues this line.
         WRITETEXT(OUTPUT, TR("Gia eksodo apo to programma patiste <x>")); ENDSTATEMENT(OUTPUT); IOCHECK();
         LINE(TR(" kai meta <enter>.")); IOCHECK();
         // TRANSLATORS: the answer line's first character is read, so an
         // empty line is taken as the answer and a second one goes on.
         LINE(TR("An thelete na sinexisete patiste 2 fores <enter>.")); IOCHECK();
-        EXIT = READCHAR(INPUT); SKIPLINE(INPUT); IOCHECK();
+        EXIT = READCHARACTER(INPUT); SKIPLINE(INPUT); IOCHECK();
         if (!CHARFOUND())
             break;
-    } while (EXIT != 'x');
+    } while (!ISKEY(EXIT, 'x', LEAVEKEY())); // not its capital, as in the original
     ENDLINE(OUTPUT); IOCHECK();
     LINE("Orvane, 11-12-99."); IOCHECK();
     ENDLINE(OUTPUT); IOCHECK();

@@ -16,8 +16,12 @@ string(ASCII 1 SEMICOLON)
 string(ASCII 2 OPENING)
 string(ASCII 3 CLOSING)
 
-# Reads one PO file: sets <language>_IDS to its msgids, and for each
-# TEXT_<language>_<hash of the msgid> to its translation.
+# A text's name in the lists: its msgid, or for a text with a context the
+# context, byte 4 and the msgid, as gettext joins them.
+string(ASCII 4 CONTEXTEND)
+
+# Reads one PO file: sets <language>_IDS to its texts' names, and for each
+# TEXT_<language>_<hash of the name> to its translation.
 function(read_po language file)
   file(READ ${file} content)
   string(REPLACE ";" "${SEMICOLON}" content "${content}")
@@ -29,17 +33,22 @@ function(read_po language file)
   set(fuzzy FALSE)
   set(keyword "")
   set(id "")
+  set(context "")
   set(translation "")
   foreach(line IN LISTS content ITEMS "#")
     # A comment, a blank line or the next msgid ends the entry before it.
     if(keyword STREQUAL "msgstr" AND NOT line MATCHES "^\"")
       if(NOT id STREQUAL "" AND NOT fuzzy AND NOT translation STREQUAL "")
+        if(NOT context STREQUAL "")
+          set(id "${context}${CONTEXTEND}${id}")
+        endif()
         list(APPEND ids "${id}")
         string(MD5 key "${id}")
         set(TEXT_${language}_${key} "${translation}" PARENT_SCOPE)
       endif()
       set(fuzzy FALSE)
       set(keyword "")
+      set(context "")
     endif()
     if(line MATCHES "^(msgid|msgstr|msgctxt|msgid_plural) \"(.*)\"$")
       set(keyword ${CMAKE_MATCH_1})
@@ -58,7 +67,9 @@ function(read_po language file)
       continue()
     endif()
     # A string's pieces, within their quotes, joined.
-    if(keyword STREQUAL "msgid")
+    if(keyword STREQUAL "msgctxt")
+      string(APPEND context "${piece}")
+    elseif(keyword STREQUAL "msgid")
       string(APPEND id "${piece}")
     elseif(keyword STREQUAL "msgstr")
       string(APPEND translation "${piece}")
@@ -84,8 +95,14 @@ foreach(language IN LISTS LANGUAGES)
   string(APPEND codes " \"${language}\",")
 endforeach()
 set(entries)
-foreach(id IN LISTS all_ids)
-  string(MD5 key "${id}")
+foreach(name IN LISTS all_ids)
+  string(MD5 key "${name}")
+  set(context "")
+  set(id "${name}")
+  if(name MATCHES "^(.*)${CONTEXTEND}(.*)$")
+    set(context "${CMAKE_MATCH_1}")
+    set(id "${CMAKE_MATCH_2}")
+  endif()
   set(columns "\"${id}\"")
   foreach(language IN LISTS LANGUAGES)
     if(DEFINED TEXT_${language}_${key})
@@ -94,7 +111,7 @@ foreach(id IN LISTS all_ids)
       string(APPEND columns ",\n      \"${id}\"")
     endif()
   endforeach()
-  string(APPEND entries "    {{${columns}}},\n")
+  string(APPEND entries "    {{${columns}}, \"${context}\"},\n")
 endforeach()
 
 set(header "// Made from the PO files by languages/catalog.cmake; edit those instead.
@@ -104,11 +121,15 @@ set(header "// Made from the PO files by languages/catalog.cmake; edit those ins
 
 // The languages, in the order their columns follow the original's.
 inline constexpr std::size_t LANGUAGECOUNT = ${count};
-inline constexpr std::string_view LANGUAGECODES[LANGUAGECOUNT] = {${codes}};
+// Bytes, not pointers: nothing of the catalog needs relocating at start-up.
+inline constexpr char LANGUAGECODES[LANGUAGECOUNT][16] = {${codes}};
 
-// A text: the original first, then its translation in each language.
+// A text: the original first, then its translation in each language; and
+// its context, which tells apart texts written alike (empty for most).
+// Read while compiling only: texts.h packs what a program shows.
 struct MESSAGE {
     std::string_view texts[1 + LANGUAGECOUNT];
+    std::string_view context;
 };
 
 inline constexpr MESSAGE CATALOG[] = {

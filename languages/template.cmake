@@ -1,16 +1,19 @@
 # SPDX-License-Identifier: MIT
 # Makes the template of the translations (po/arithmeum.pot) from the
-# programs' texts: every TR("...") with the comment for its translators.
+# programs' texts: every TR("...") and TRC("context", "...") with the
+# comment for its translators.
 #
 #   cmake -DROOT=source-tree -DPROGRAMS="mirrorword;..." -DVERSION=1.1.0 -DOUTPUT=file -P template.cmake
 cmake_minimum_required(VERSION 3.25)
-set(sources)
+# The language choice's own text (the wait line), the keys and the decimal
+# mark, and the programs' texts.
+set(sources languages/language.cpp languages/answers.h)
 foreach(program IN LISTS PROGRAMS)
   list(APPEND sources ${program}/${program}.cpp)
 endforeach()
 # Locations name the file alone: a line number would change with every edit.
 execute_process(
-  COMMAND xgettext --language=C++ --from-code=UTF-8 --keyword=TR --add-comments=TRANSLATORS:
+  COMMAND xgettext --language=C++ --from-code=UTF-8 --keyword=TR --keyword=TRC:1c,2 --add-comments=TRANSLATORS:
           --add-location=file --package-name=arithmeum --package-version=${VERSION}
           --msgid-bugs-address=developers@arithmeum.example
           --output=${OUTPUT}.made ${sources}

@@ -163,12 +163,30 @@ CASES = [
     Case("a last sequence without a line end is judged", b"aba\ny\nab",
          dialogue([IS, ISNOT], percent("50.00"), AT_ANSWER)),
     Case("a last answer without a line end counts", b"ab\nn", dialogue([ISNOT], percent(" 0.00"))),
+    # A UTF-8 byte order mark, as an editor writes it, is no character at
+    # the very start of the input; anywhere else it is one.
+    Case("a byte order mark at the start is no character", b"\xef\xbb\xbf" + typed_bytes("ΑΝΝΑ".encode(), b"n"),
+         dialogue([IS], percent("100.00"))),
+    Case("a byte order mark on a later line is a character",
+         typed("aba", "y") + b"\xef\xbb\xbf" + typed("aba", "n"), dialogue([IS, ISNOT], percent("50.00"))),
+    Case("a byte order mark before an answer is a character", b"\xef\xbb\xbf" + typed("aa") + b"\xef\xbb\xbf" + typed("n", "aba", "n"),
+         dialogue([IS, IS], percent("100.00"))),
     Case("a byte 26 ends the sequence and is taken as the answer", b"ab\x1aba\nn\n",
          dialogue([ISNOT, IS], percent("50.00"), AT_ANSWER)),
     Case("a lone byte 26: an empty line, the byte 26 as an answer, then the end",
          b"\x1a", dialogue([EMPTY], NONE, AT_PROMPT)),
     Case("a byte 26 answer on a last line without a line end goes on", b"ab\n\x1aA",
          dialogue([ISNOT], percent(" 0.00"), AT_PROMPT)),
+]
+
+# The keys each language names, "<n>" standing for the language's n (the
+# Latin ones are the rows above, in every language): its no and the
+# capital end the cycles, its yes goes on.
+KEY_CASES = [
+    Case("the language's no ends", typed("ab", "<n>", "aba", "n"), dialogue([ISNOT], percent(" 0.00"))),
+    Case("the language's capital no ends", typed("ab", "<N>", "aba", "n"), dialogue([ISNOT], percent(" 0.00"))),
+    Case("the language's yes goes on", typed("ab", "<y>", "aba", "n"),
+         dialogue([ISNOT, IS], percent("50.00"))),
 ]
 
 # Cases that end before their input does (by the program's own end or a

@@ -2,13 +2,13 @@
 // mirrorword's dialogue, as its line in programs.txt describes it.
 #include "mirrorword.h"
 #include <arithmeum/console.h>
-#include <texts.h>
+#include <answers.h>
 
 static uint32_t S[21];       // S[1..L]: the characters of the current sequence
 static int8_t L;             // 0 empty line, 1..20 a sequence, 21 too long
 static int32_t PAL, MIPAL;   // sequences judged palindromic and not, over the run
 static int16_t M, ISA, I;    // comparisons, equal ones among them, the current one
-static uint8_t APANT;        // first character of the answer line
+static uint32_t APANT;       // first character of the answer line
 static bool LINEENDNEXT;     // the last line-end test
 
 // The counters go up by 32-bit additions that wrap instead of overflowing.
@@ -83,21 +83,21 @@ void MIRRORWORD()
             }
         }
 
-        // TRANSLATORS: y and n are the keys, which stay as they are.
+        // TRANSLATORS: y and n name the keys: write the language's own (context "key").
         WRITETEXT(OUTPUT, TR("Alli symboloakolouthia ? (y/n) : ")); ENDSTATEMENT(OUTPUT); IOCHECK();
-        APANT = READCHAR(INPUT); SKIPLINE(INPUT); IOCHECK();
+        APANT = READCHARACTER(INPUT); SKIPLINE(INPUT); IOCHECK();
         // No answer came, the input has ended: that ends the cycles as "n" does.
         if (!CHARFOUND()) {
             ENDOFDIALOGUE();
             break;
         }
-    } while (APANT != 'n' && APANT != 'N');
+    } while (!ISKEY(APANT, 'n', NOKEY()) && !ISKEY(APANT, 'N', CAPITALNOKEY()));
 
     if (JUDGED() == 0) {
         WRITETEXT(OUTPUT, TR("De dothike symboloakolouthia !")); ENDLINE(OUTPUT); IOCHECK();
     } else {
-        // The percentage of palindromes among the judged sequences.
-        WRITEFIXED(OUTPUT, REALMULTIPLY(REALDIVIDE(INTTOREAL(PAL), INTTOREAL(JUDGED())), INTTOREAL(100)), 5, 2);
+        // The percentage of palindromes among the judged sequences, with the language's decimal mark.
+        WRITEDECIMAL(OUTPUT, REALMULTIPLY(REALDIVIDE(INTTOREAL(PAL), INTTOREAL(JUDGED())), INTTOREAL(100)), 5, 2);
         // TRANSLATORS: follows the percentage, such as "50.00".
         // xgettext:no-c-format
         WRITETEXT(OUTPUT, TR(" % ton symboloakolouthion pou eisixthisan einai palindromikes ."));

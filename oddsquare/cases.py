@@ -50,6 +50,12 @@ CASES = [
     Case("input ends before any answer", b"", INTRO + ANSWERED),
     Case("input ends after empty lines", typed("", ""), INTRO + ANSWERED),
     Case("input ends after a rejection", typed("4"), INTRO + ANSWERED + COMPLAINT + ANSWERED),
+    # A UTF-8 byte order mark, as an editor writes it, is no character at
+    # the very start of the input; anywhere else it is a token, no number.
+    Case("a byte order mark at the start is no character", b"\xef\xbb\xbf" + typed("3"), INTRO + ANSWERED + SQUARE3),
+    Case("a byte order mark alone is no answer", b"\xef\xbb\xbf", INTRO + ANSWERED),
+    Case("a byte order mark later stops with 106", typed("4") + b"\xef\xbb\xbf" + typed("3"),
+         INTRO + ANSWERED + COMPLAINT + STOP106, 106),
     Case("a byte 26 before the number ends the dialogue", b"\x1a5\n", INTRO + ANSWERED),
     Case("a byte 26 after blanks ends the dialogue", b"  \x1a\n3\n", INTRO + ANSWERED),
     Case("a byte 26 after a rejection ends the dialogue", b"8\n\x1a\n3\n",

@@ -185,6 +185,18 @@ std::vector<SEQUENCECASE> SEQUENCECASES()
         {"Utf8BytesF5ToFF", {{"\xf5\x80\xf8\x88\xff\xfe"}}, "UUUUUU",
          {0xF5, 0x80, 0xF8, 0x88, 0xFF, 0xFE}, 1},
         {"Utf8CharacterAtTheEndIs26", {}, "UFE", {26, false, true}, 1},
+        // A UTF-8 byte order mark at the very start of the input is no
+        // character, in whatever pieces it comes; anywhere else it is one.
+        {"MarkAtTheStartIsNoCharacter", {{"\xef\xbb\xbf" "a\r\n"}}, "CC", {'a', '\r'}, 1},
+        {"MarkAloneWaitsForWhatFollows", {{"\xef\xbb\xbf"}, {"7\r\n"}}, "IT", {7, true}, 2},
+        {"MarkSplitAcrossDeliveries", {{"\xef"}, {"\xbb"}, {"\xbf" "a"}}, "C", {'a'}, 3},
+        {"MarkBegunThenOtherBytes", {{"\xef\xbb"}, {"x"}}, "CCC", {0xEF, 0xBB, 'x'}, 2},
+        {"MarkBegunThenTheEnd", {{"\xef"}}, "CFCF", {0xEF, true, 26, false}, 3},
+        {"MarkAloneThenTheEnd", {{"\xef\xbb\xbf"}}, "CFE", {26, false, true}, 2},
+        {"MarkBegunThenAFailure", {{"\xef"}, {.FAILURE = 5}}, "CF", {26, false}, 2, 5},
+        {"SecondMarkIsACharacter", {{"\xef\xbb\xbf\xef\xbb\xbf"}}, "U", {PACKED(0xEFBBBF)}, 1},
+        {"MarkAfterTheFirstDeliveryIsACharacter", {{"a"}, {"\xef\xbb\xbf"}}, "CU",
+         {'a', PACKED(0xEFBBBF)}, 2},
         // SKIPLINE.
         {"OnlyCrEndsALine", {{"ab\nx\r\n"}, {"y"}}, "SC", {'y'}, 2},
         {"SkipLineAtTheEndConsumesNothing", {}, "SSE", {true}, 2},

@@ -36,6 +36,8 @@ ORIGINAL = {
     "C.UTF-8, LANGUAGE ignored": {"LC_ALL": "C.UTF-8", "LANG": "el_GR.UTF-8", "LANGUAGE": "el"},
     "POSIX, LANGUAGE ignored": {"LANG": "POSIX", "LANGUAGE": "el:en"},
     "unknown language": {"LANG": "fr_FR.UTF-8"},
+    "el@latin, the original's name, in LANGUAGE": {"LANG": "el_GR.UTF-8", "LANGUAGE": "el@latin:en"},
+    "the locale's latin modifier": {"LC_MESSAGES": "el_GR.UTF-8@latin", "LANG": "en_US.UTF-8"},
 }
 # Latin words that a Greek text keeps: the project's name, a key's name,
 # the signature and the run-time error report.
@@ -54,9 +56,11 @@ def unquoted(pieces):
     return text.encode().decode("unicode_escape").encode("latin-1").decode().encode()
 
 
-def catalog(language):
-    """{(source file, original): translation} of the language's catalog,
-    as bytes; fuzzy and untranslated entries left out, as gettext does."""
+def catalog(language, context=""):
+    """{(source file, original): translation} of the language's texts of
+    the `context` (a key, the decimal mark; "" for the texts shown as they
+    stand), as bytes; fuzzy and untranslated entries left out, as gettext
+    does."""
     with open(os.path.join(PO, f"{language}.po"), encoding="utf-8") as f:
         entries = f.read().split("\n\n")
     found = {}
@@ -64,36 +68,58 @@ def catalog(language):
         lines = entry.strip().split("\n")
         files = [name for line in lines if line.startswith("#: ") for name in line[3:].split()]
         fuzzy = any(line.startswith("#,") and "fuzzy" in line for line in lines)
-        strings = {"msgid": [], "msgstr": []}
+        strings = {"msgctxt": [], "msgid": [], "msgstr": []}
         keyword = None
         for line in lines:
-            if match := re.match(r'^(msgid|msgstr) "(.*)"$', line):
+            if match := re.match(r'^(msgctxt|msgid|msgstr) "(.*)"$', line):
                 keyword = match.group(1)
                 strings[keyword].append(match.group(2))
             elif keyword and (match := re.match(r'^"(.*)"$', line)):
                 strings[keyword].append(match.group(1))
         original, translation = unquoted(strings["msgid"]), unquoted(strings["msgstr"])
-        if original and translation and not fuzzy:
+        if original and translation and not fuzzy and unquoted(strings["msgctxt"]).decode() == context:
             for name in files:
                 found[(name, original)] = translation
     return found
 
 
-def messages(program, language):
+def messages(program, language, context=""):
     """The program's (original, translation) pairs, the longest original first."""
     source = f"{program.name}/{program.name}.cpp"
-    pairs = [(original, translation) for (name, original), translation in catalog(language).items()
+    pairs = [(original, translation) for (name, original), translation in catalog(language, context).items()
              if name == source]
     return sorted(pairs, key=lambda pair: -len(pair[0]))
 
 
+def key(language, original):
+    """The key the language names for the original's key, as bytes; a
+    capital that no program takes is the capital of the small key's."""
+    keys = {original: translation for (_, original), translation in catalog(language, "key").items()}
+    if original.encode() in keys or original == original.lower():
+        return keys.get(original.encode(), original.encode())
+    return key(language, original.lower()).decode().upper().encode()
+
+
+def keys_in(case, program, language):
+    """A case whose answers "<n>" name keys, in the language: those keys
+    typed as the language names them, the output in its texts; for None,
+    the original's keys and texts."""
+    stdin = re.sub(rb"<(.)>", lambda found: found.group(1) if language is None
+                   else key(language, found.group(1).decode()), case.stdin)
+    case = dataclasses.replace(case, stdin=stdin)
+    return case if language is None else case_in(case, program, language)
+
+
 def translated(data, program, language):
     """The program's original output `data` with every text of its catalog
-    replaced by its translation: what the program writes in that language."""
+    replaced by its translation, and the decimal point of its numbers by
+    the language's mark: what the program writes in that language."""
     table = dict(messages(program, language))
     # Tried in order at each place, so a longer text wins over one inside it.
     texts = re.compile(b"|".join(re.escape(original) for original in table))
-    return texts.sub(lambda found: table[found.group(0)], data)
+    data = texts.sub(lambda found: table[found.group(0)], data)
+    mark = {original: mark for (_, original), mark in catalog(language, "decimal mark").items()}.get(b".", b".")
+    return re.sub(rb"(?<=[0-9])\.(?=[0-9])", lambda _: mark, data)
 
 
 def reference_output(program, language):

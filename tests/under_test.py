@@ -116,6 +116,8 @@ DEFAULTS = {
                                     f"arithmeum-{setting('VERSION')}.tar.gz"),
     "WINE": lambda: cached("WINE", "wine"),
     "OBJDUMP": lambda: cached("MINGWOBJDUMP", "x86_64-w64-mingw32-objdump"),
+    "CUBESUM": lambda: built("cubesum", "cubesum"),
+    "YARDSTICK": lambda: built("bench", "yardstick"),
 }
 
 # The settings CTest gives one test at a time, and every value they take.

@@ -45,6 +45,8 @@ need /usr/include/benchmark/benchmark.h libbenchmark-dev
 need x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64
 need /usr/lib/wine/wine64 wine64 wine
 need /usr/src/googletest/CMakeLists.txt googletest
+# The locales wine takes the display language from (LANG=el_GR.UTF-8 wine).
+need localedef locales
 # clang's sanitizer and libFuzzer runtimes
 runtime="$(clang++ -print-resource-dir 2>/dev/null || echo /nonexistent)/lib/linux"
 for library in asan ubsan_standalone fuzzer profile; do
@@ -71,6 +73,20 @@ if [ -n "$missing_packages" ]; then
   # shellcheck disable=SC2086 # the list is meant to split into words
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing_packages
 fi
+
+# Wine reads the display language of its Windows programs from the Unix
+# locale, which must be there for it to take: the Greek and the English
+# one, made here when missing.
+for locale in el_GR en_US; do
+  if ! locale -a 2>/dev/null | grep -qx "$locale.utf8"; then
+    if [ "$(id -u)" != 0 ]; then
+      echo "missing locale $locale.UTF-8 (make it: localedef -i $locale -f UTF-8 $locale.UTF-8, as root)" >&2
+      exit 1
+    fi
+    echo "making the locale $locale.UTF-8"
+    localedef -i "$locale" -c -f UTF-8 "$locale.UTF-8"
+  fi
+done
 
 # The page's npm packages, pinned in web/package-lock.json, into
 # web/node_modules: @xterm/xterm, its terminal widget, playwright-core,

@@ -46,6 +46,14 @@ struct PLATFORM {
     bool LFLINES;  // a line may end with LF alone: it is brought to CR LF
 };
 
+// Beside the table, what the language choice asks of the system. The user's
+// display language as the system names it ("el-GR"), NUL-ended in `into`:
+// empty where the system keeps none apart from the environment. And the
+// line shown before a program's own console window closes, UTF-8 and
+// living as long as the program; a platform without such a wait ignores it.
+void DISPLAYLANGUAGE(char* into, uint16_t max);
+void SETWAITLINE(const char* text, uint16_t length);
+
 // The table the layer calls: the platform this build is for (the one file
 // of this folder that console/CMakeLists.txt links sets it), or a test's.
 extern const PLATFORM* PLATFORMINUSE;

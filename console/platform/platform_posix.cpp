@@ -190,6 +190,16 @@ static void POSIXEXIT(uint8_t status)
     _exit(status);
 }
 
+// The locale is the environment's (LC_ALL, LC_MESSAGES, LANG): no other
+// display language, and no window that waits.
+void DISPLAYLANGUAGE(char* into, uint16_t max)
+{
+    if (max > 0)
+        into[0] = '\0';
+}
+
+void SETWAITLINE(const char*, uint16_t) {}
+
 static const PLATFORM POSIXPLATFORM = {
     POSIXREAD, POSIXWRITE, POSIXISTERMINAL, POSIXARMEVENTS, POSIXRESTOREEVENTS, POSIXEXIT,
     true, true, // Ctrl-D at a terminal ends the input for good; lines end with LF

@@ -68,6 +68,16 @@ static void WEBEXIT(uint8_t status)
     _exit(status);
 }
 
+// The page names the language itself (its choice, in the program's LANG
+// variable): no other display language, and no window that waits.
+void DISPLAYLANGUAGE(char* into, uint16_t max)
+{
+    if (max > 0)
+        into[0] = '\0';
+}
+
+void SETWAITLINE(const char*, uint16_t) {}
+
 static const PLATFORM WEBPLATFORM = {
     WEBREAD, WEBWRITE, WEBISTERMINAL, WEBARMEVENTS, WEBRESTOREEVENTS, WEBEXIT,
     true, false, // the page's Ctrl-D ends the input for good; it ends lines with CR LF

@@ -221,7 +221,29 @@ static void WINDOWSRESTOREEVENTS()
 // program asks for Enter first, after all it wrote; not after the break
 // key, which asks to end at once, nor when a file or pipe stands for the
 // console on either side.
-static const wchar_t WAITLINE[] = L"Press Enter to close this window.";
+static const char* WAITTEXT = "Press Enter to close this window.";
+static uint16_t WAITLENGTH = 33;
+
+void SETWAITLINE(const char* text, uint16_t length)
+{
+    WAITTEXT = text;
+    WAITLENGTH = length;
+}
+
+// The display language, as Windows names it ("el-GR"): the one the user
+// reads Windows in, whatever the formats of dates and numbers are.
+void DISPLAYLANGUAGE(char* into, uint16_t max)
+{
+    wchar_t name[LOCALE_NAME_MAX_LENGTH];
+    int length = LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name,
+                                  LOCALE_NAME_MAX_LENGTH, 0);
+    uint16_t at = 0;
+    // A locale name is ASCII letters, digits and hyphens.
+    for (int taken = 0; taken + 1 < length && at + 1 < max && name[taken] < 0x80; ++taken)
+        into[at++] = static_cast<char>(name[taken]);
+    if (max > 0)
+        into[at] = '\0';
+}
 
 static bool ALONEONCONSOLE()
 {
@@ -243,8 +265,10 @@ static BOOL WINAPI ENDWAIT(DWORD event)
 
 static void WAITFORENTER(uint8_t status)
 {
+    wchar_t line[256];
+    int units = MultiByteToWideChar(CP_UTF8, 0, WAITTEXT, WAITLENGTH, line, sizeof line / sizeof line[0]);
     DWORD written;
-    if (!WriteConsoleW(HANDLEOF(1), WAITLINE, sizeof WAITLINE / sizeof WAITLINE[0] - 1, &written, nullptr))
+    if (units <= 0 || !WriteConsoleW(HANDLEOF(1), line, static_cast<DWORD>(units), &written, nullptr))
         return;
     WAITSTATUS = status;
     SetConsoleCtrlHandler(ENDWAIT, TRUE);

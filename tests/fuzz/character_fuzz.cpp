@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Arbitrary bytes read to their end as UTF-8 characters with READCHARACTER,
 // in deliveries of an arbitrary size. The characters' bytes, put together,
-// are the input exactly; each character is well-formed UTF-8, or the
+// are the input exactly (but for a byte order mark at its very start); each character is well-formed UTF-8, or the
 // longest start of a well-formed sequence that the input holds, or a byte
 // that starts none. Well-formedness is judged here by the code points a
 // start can still reach, not by a table of lead bytes.
@@ -89,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SCRIPTEDPLATFORM platform(std::move(script));
     STARTUP();
 
-    size_t at = 0;
+    // A byte order mark at the very start is no character: the rest is read.
+    size_t at = stream.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     for (;;) {
         uint32_t character = READCHARACTER(INPUT);
         if (!CHARFOUND()) {

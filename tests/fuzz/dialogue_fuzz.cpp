@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include <texts.h>
 #include "report_line.h"
@@ -123,7 +124,7 @@ void SPEAK(const char* code)
     setenv("LC_ALL", *code != '\0' ? code : "C", 1);
     uint8_t wanted = 0;
     for (size_t place = 0; place < LANGUAGECOUNT; ++place)
-        if (LANGUAGECODES[place] == code)
+        if (std::string_view(LANGUAGECODES[place]) == code)
             wanted = static_cast<uint8_t>(place + 1);
     if (*code != '\0' && wanted == 0)
         VIOLATED("start", "no catalog for the language", code);

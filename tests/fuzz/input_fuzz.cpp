@@ -9,6 +9,8 @@
 // picks READINT, READCHAR, SKIPLINE, ATLINEEND or clearing INOUTRES); the
 // rest are the deliveries, each a length byte and that many bytes (0xFF: a
 // failed request). Past the last delivery every request delivers nothing.
+// A byte order mark at the stream's start is no byte of it, as the layer
+// has it.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +30,10 @@ constexpr int16_t FAILURECODE = 5;
 // What the scripted side knows about the stream.
 const uint8_t* DELIVERIES;
 size_t DELIVERIESLEFT;
-uint8_t STREAM[1 << 16]; // every byte delivered so far, in order
+uint8_t RAW[1 << 16];    // every byte the requests delivered, in order
+size_t RAWCOUNT;
+int MARKSKIP;            // -1 until known: 3 when the stream starts with a byte order mark
+uint8_t STREAM[1 << 16]; // every byte the layer hands on, in order: RAW without that mark
 size_t DELIVERED;        // bytes in STREAM
 size_t BASE;             // stream index of INPUT.DATA[0]
 bool EVERENDED;          // some request delivered nothing
@@ -48,30 +53,53 @@ size_t CONSUMED()
     return BASE + INPUT.NEXTPOS;
 }
 
+// The layer's byte order mark rule on the stream's start: a mark in its
+// first three bytes is dropped, unless an end or a failure came between
+// them (then the bytes that came were the input).
+void RECORD(const uint8_t* bytes, size_t count, bool endorfailure)
+{
+    if (count > 0)
+        std::memcpy(RAW + RAWCOUNT, bytes, count);
+    RAWCOUNT += count;
+    if (MARKSKIP < 0 && RAWCOUNT >= 3)
+        MARKSKIP = RAW[0] == 0xEF && RAW[1] == 0xBB && RAW[2] == 0xBF ? 3 : 0;
+    if (MARKSKIP < 0 && RAWCOUNT > 0 && endorfailure)
+        MARKSKIP = 0;
+    size_t skip = MARKSKIP < 0 ? 0 : static_cast<size_t>(MARKSKIP);
+    DELIVERED = RAWCOUNT > skip ? RAWCOUNT - skip : 0;
+    std::memcpy(STREAM, RAW + skip, DELIVERED);
+}
+
 int32_t FUZZREAD(uint16_t stream, uint8_t* into, uint16_t max)
 {
     REQUIRE(REQUESTSALLOWED, "no read request while a failure is pending");
-    REQUIRE(stream == 0 && into == INPUT.DATA && max == 128, "a request fills INPUT's buffer");
+    // The rest of the buffer, after the start of a byte order mark.
+    REQUIRE(stream == 0 && into >= INPUT.DATA && into + max == INPUT.DATA + 128,
+            "a request fills INPUT's buffer");
     REQUIRE(INPUT.NEXTPOS == INPUT.FILLED, "a request only when the buffer is empty");
-    BASE += INPUT.FILLED;
+    if (into == INPUT.DATA)
+        BASE += INPUT.FILLED;
     if (DELIVERIESLEFT == 0) {
         SAWEND = EVERENDED = true;
+        RECORD(nullptr, 0, true);
         return 0;
     }
     uint8_t length = *DELIVERIES++;
     --DELIVERIESLEFT;
     if (length == FAILEDREQUEST) {
         SAWEND = true;
+        RECORD(nullptr, 0, true);
         return -FAILURECODE;
     }
     size_t count = length % 129;
     if (count > DELIVERIESLEFT)
         count = DELIVERIESLEFT;
+    if (count > max)
+        count = max;
     std::memcpy(into, DELIVERIES, count);
-    std::memcpy(STREAM + DELIVERED, DELIVERIES, count);
+    RECORD(DELIVERIES, count, count == 0);
     DELIVERIES += count;
     DELIVERIESLEFT -= count;
-    DELIVERED += count;
     if (count == 0)
         SAWEND = EVERENDED = true;
     return static_cast<int32_t>(count);
@@ -226,7 +254,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     size_t ops = data[0] < size - 1 ? data[0] : size - 1;
     DELIVERIES = data + 1 + ops;
     DELIVERIESLEFT = size - 1 - ops;
-    DELIVERED = BASE = 0;
+    DELIVERED = BASE = RAWCOUNT = 0;
+    MARKSKIP = -1;
     EVERENDED = false;
     REQUESTSALLOWED = true;
     const PLATFORM* previous = PLATFORMINUSE;

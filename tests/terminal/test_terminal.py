@@ -79,9 +79,19 @@ def display_width(text):
 
 
 def marks(line):
-    """The columns on screen of the line's colons and bars, which the
-    dialogues line up."""
-    return [display_width(line[:at]) for at, c in enumerate(line) if c in ":|"]
+    """The columns on screen that the dialogues line up: each bar, and the
+    text after each colon and its blanks (the colon stands after its word
+    or before the blanks, as the language writes it; what follows lines up)."""
+    columns = []
+    for at, c in enumerate(line):
+        if c == "|":
+            columns.append(display_width(line[:at]))
+        elif c == ":":
+            after = at + 1
+            while after < len(line) and line[after] == " ":
+                after += 1
+            columns.append(display_width(line[:after]))
+    return columns
 
 
 def aligned(lines):

@@ -15,6 +15,7 @@ from tests.under_test import ProgramTest, declared, program_tests
 class Transcripts(ProgramTest):
     PREFIX = ()  # the command that starts the binary (wine, for one)
     TIMEOUT = 10
+    ORIGINAL = languages.ORIGINAL  # the settings that give the original texts
 
     def setUp(self):
         self.table = transcript.table(self.program)
@@ -26,7 +27,7 @@ class Transcripts(ProgramTest):
 
     def test_cases(self):
         # The original bytes wherever no language with a catalog is asked for.
-        for name, setting in languages.ORIGINAL.items():
+        for name, setting in self.ORIGINAL.items():
             for case in self.table.CASES:
                 with self.subTest(case.name, language=name):
                     self.check(case, setting)
@@ -40,6 +41,14 @@ class Transcripts(ProgramTest):
                     expected = languages.case_in(case, self.program, language)
                     self.assertEqual(languages.untranslated(expected.stdout, self.program, language), [])
                     self.check(expected, setting)
+
+    def test_keys_of_each_language(self):
+        # The keys a language names, beside the Latin ones; the original's
+        # own in the original.
+        for language, setting in [(None, languages.ORIGINAL["C"]), *languages.SPOKEN.items()]:
+            for case in getattr(self.table, "KEY_CASES", ()):
+                with self.subTest(case.name, language=language or "original"):
+                    self.check(languages.keys_in(case, self.program, language), setting)
 
     def test_reference_dialogue_in_each_language(self):
         for language, setting in languages.SPOKEN.items():

@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
 """languages/catalog.cmake on small catalogs: each text's row holds the
 original and each language's translation, or the original where the
-language has none (missing, empty or fuzzy); a text wrapped over several
-pieces is one text, and quotes, semicolons and brackets come through."""
+language has none (missing, empty or fuzzy), and its context; a text
+written alike in another context is a row of its own; a text wrapped over
+several pieces is one text, and quotes, semicolons and brackets come
+through."""
 
 import os
 import re
@@ -35,6 +37,11 @@ msgstr "wrapped in aa"
 
 msgid "say \\"so\\"; [sic]"
 msgstr "\\"so\\"; [aa]"
+
+#. TRANSLATORS: a key
+msgctxt "key"
+msgid "plain"
+msgstr "key in aa"
 ''',
     "bb": '''msgid "plain"
 msgstr "plain in bb"
@@ -56,13 +63,15 @@ msgstr "never"
 ''',
 }
 
-# The rows expected: the original, then aa's text, then bb's, as C++ literals.
+# The rows expected: the original, then aa's text, then bb's, and the
+# context, as C++ literals.
 ROWS = [
-    ("plain", "plain in aa", "plain in bb"),
-    ("wrapped text", "wrapped in aa", "wrapped in bb"),
-    ('say \\"so\\"; [sic]', '\\"so\\"; [aa]', 'say \\"so\\"; [sic]'),
-    ("fuzzy in aa", "fuzzy in aa", "fuzzy in bb"),
-    ("empty in aa", "empty in aa", "empty in bb"),
+    ("plain", "plain in aa", "plain in bb", ""),
+    ("wrapped text", "wrapped in aa", "wrapped in bb", ""),
+    ('say \\"so\\"; [sic]', '\\"so\\"; [aa]', 'say \\"so\\"; [sic]', ""),
+    ("plain", "key in aa", "plain", "key"),
+    ("fuzzy in aa", "fuzzy in aa", "fuzzy in bb", ""),
+    ("empty in aa", "empty in aa", "empty in bb", ""),
 ]
 
 
@@ -77,8 +86,9 @@ class CatalogMaker(unittest.TestCase):
                             "-P", os.path.join(ROOT, "languages", "catalog.cmake")], check=True)
             with open(output, encoding="utf-8") as f:
                 made = f.read()
-        self.assertIn('LANGUAGECODES[LANGUAGECOUNT] = { "aa", "bb",}', made)
-        rows = re.findall(r'\{\{"((?:[^"\\]|\\.)*)",\s*"((?:[^"\\]|\\.)*)",\s*"((?:[^"\\]|\\.)*)"\}\}', made)
+        self.assertIn('LANGUAGECODES[LANGUAGECOUNT][16] = { "aa", "bb",}', made)
+        literal = r'"((?:[^"\\]|\\.)*)"'
+        rows = re.findall(rf'\{{\{{{literal},\s*{literal},\s*{literal}\}}, {literal}\}}', made)
         self.assertEqual(rows, ROWS)
 
 

@@ -10,6 +10,7 @@ ends at once, alone or not."""
 import os
 import unittest
 
+from tests import languages
 from tests.programs import ROOT
 from tests.transcripts import transcript
 from tests.under_test import ProgramTest, ReadingProgramTest, program_tests
@@ -30,10 +31,15 @@ def quoted(line):
     return missing
 
 
-def alone(program, case, key=b"\r"):
+WAITLINE = b"Press Enter to close this window."
+
+
+def alone(program, case, key=b"\r", language=None):
     """Failures of the case typed at a console the program has alone, and
-    `key` pressed once it asks for Enter."""
-    console = Console(program, prefix=PREFIX)
+    `key` pressed once it asks for Enter; in the `language` asked for, if
+    one is (None: the original texts), the case's output in it."""
+    env = None if language is None else languages.environment(languages.SPOKEN[language])
+    console = Console(program, prefix=PREFIX, env=env)
     cuts = type_lines(console, case)
     console.settle()
     shown, failure = unechoed(console, cuts)
@@ -46,9 +52,14 @@ def alone(program, case, key=b"\r"):
     expected = visible(case.stdout)
     asked = visible(shown)[len(expected):]
     failures += differs(visible(shown)[:len(expected)], expected)
-    # One line of its own, not ended (Enter ends it), that README.txt quotes.
+    # One line of its own, not ended (Enter ends it), that README.txt quotes;
+    # in a language, the catalog's translation of it.
+    translation = languages.catalog(language).get(("languages/language.cpp", WAITLINE)) if language else None
     if not asked or b"\n" in asked or b"Enter" not in asked:
         failures.append(f"after its output the program wrote {asked!r}, not one line asking for Enter")
+    elif language is not None:
+        if asked.strip() != translation:
+            failures.append(f"the line asking for Enter is {asked.strip()!r}, not {translation!r}")
     elif quoted(asked.strip()):
         failures.append(f"{', '.join(quoted(asked.strip()))} do not quote the line {asked.strip()!r}")
     os.write(console.fd, key)
@@ -89,6 +100,13 @@ class DoubleClick(ProgramTest):
         for case in self.cases:
             with self.subTest(case.name):
                 failures = alone(self.binary, case)
+                self.assertFalse(failures, "\n".join(failures))
+
+    def test_alone_it_waits_in_its_language(self):
+        for language in languages.SPOKEN:
+            with self.subTest(language=language):
+                case = languages.case_in(self.cases[0], self.program, language)
+                failures = alone(self.binary, case, language=language)
                 self.assertFalse(failures, "\n".join(failures))
 
     def test_the_break_key_ends_the_wait_with_the_programs_status(self):

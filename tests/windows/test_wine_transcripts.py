@@ -1,10 +1,13 @@
 # SPDX-License-Identifier: MIT
 """A program's transcript table on its Windows build under wine: the same
 cases and bytes as on POSIX, standard input a pipe and a file, standard
-output a pipe; and the table's property checks."""
+output a pipe; and the table's property checks. With no language variable
+set a Windows program speaks the display language (test_wine_display_language),
+so that setting is no way to the original texts here."""
 
 import unittest
 
+from tests import languages
 from tests.transcripts import test_transcripts
 from tests.under_test import program_tests
 from tests.windows.wine import PREFIX
@@ -14,6 +17,7 @@ from tests.windows.wine import PREFIX
 class WineTranscripts(test_transcripts.Transcripts):
     PREFIX = PREFIX
     TIMEOUT = 30
+    ORIGINAL = {name: setting for name, setting in languages.ORIGINAL.items() if setting}
 
 
 load_tests = program_tests(WineTranscripts)

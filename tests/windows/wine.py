@@ -20,6 +20,11 @@ if given("WINE") is None and cached("WINE", None) is None:
 os.environ.setdefault("ARITHMEUM_WINE", setting("WINE"))
 os.environ.setdefault("WINEPREFIX", in_build("wineprefix"))
 os.environ.setdefault("WINEDEBUG", "-all")
+# Where no locale is set, a Windows program speaks the display language,
+# which wine makes of the Unix locale: English for this process's. The
+# tests' expected texts are the originals, so the programs are asked for
+# them by name; a test about a language sets its own variables.
+os.environ["LANGUAGE"] = "el@latin"
 
 
 def windows_path(path):

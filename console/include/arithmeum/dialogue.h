@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The programs' dialogue helpers: a text as a whole line or as a prompt,
-// and the tests for a number that never came.
+// the tests for a number that never came, and what the system tells of
+// the reader's language.
 #pragma once
 #include <string_view>
 
@@ -34,3 +35,12 @@ inline bool NOMORENUMBERS()
 {
     return !TOKENFOUND() && ATINPUTEND(INPUT);
 }
+
+// The user's display language as the system names it ("el-GR" on Windows),
+// for a language choice when the environment names no locale; empty where
+// the system keeps none apart from the environment (POSIX, the page).
+const char* SYSTEMLANGUAGE(); // NUL-ended
+// The line a program alone on its console window shows before the window
+// closes (Windows), in the reader's language; UTF-8, kept as it is given
+// (a text that lives as long as the program). English unless set.
+void WAITLINE(std::string_view text);
