@@ -45,8 +45,9 @@ need /usr/include/benchmark/benchmark.h libbenchmark-dev
 need x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64
 need /usr/lib/wine/wine64 wine64 wine
 need /usr/src/googletest/CMakeLists.txt googletest
-# The locales wine takes the display language from (LANG=el_GR.UTF-8 wine).
-need localedef locales
+# The sources of the locales wine takes the display language from
+# (LANG=el_GR.UTF-8 wine): localedef itself is libc-bin's.
+need /usr/share/i18n/locales/el_GR locales
 # clang's sanitizer and libFuzzer runtimes
 runtime="$(clang++ -print-resource-dir 2>/dev/null || echo /nonexistent)/lib/linux"
 for library in asan ubsan_standalone fuzzer profile; do
