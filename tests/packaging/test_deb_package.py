@@ -228,12 +228,12 @@ class DebianPackage(unittest.TestCase):
                      for line in others]
         expected = {name: declared.description for name, declared in REGISTRY.items()}
         # The text before the list says which programs ask nothing.
-        intro = " ".join(lines[:next(n for n, line in enumerate(lines) if line.startswith("   "))])
+        intro = " ".join(" ".join(lines[:next(n for n, line in enumerate(lines) if line.startswith("   "))]).split())
         quiet = [name for name, declared in REGISTRY.items() if declared.reads == "nothing"]
         if "interactive" in intro.lower():
             failures.append(f"calls every program interactive, though {quiet} ask nothing: {intro!r}")
-        failures += [f"does not say that {name} asks nothing: {intro!r}"
-                     for name in quiet if f"All but {name}" not in intro and f"and {name} ask" not in intro]
+        if quiet and f"All but {' and '.join(quiet)} ask" not in intro:
+            failures.append(f"does not say that {' and '.join(quiet)} ask nothing: {intro!r}")
         self.assertFalse(failures, "\n".join(failures))
         self.assertEqual(described, expected)
 
