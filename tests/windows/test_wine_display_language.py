@@ -6,6 +6,7 @@ program. Greek and English give the reference dialogue in that language;
 a display language without a catalog, and el@latin asked for by name, the
 original texts."""
 
+import os
 import subprocess
 import unittest
 
@@ -13,18 +14,21 @@ from tests import languages
 from tests.programs import PROGRAMS
 from tests.transcripts import transcript
 from tests.under_test import built
-from tests.windows.wine import PREFIX, windows_path
+from tests.windows.wine import PREFIX
 
 CLEARED = "set LC_ALL=& set LC_MESSAGES=& set LANG=& set LANGUAGE="
 
 
 def run(binary, stdin, unix_locale, then=""):
     """The program started by cmd with the language variables cleared (and
-    then `then` set), wine given the Unix locale: its stdout and status."""
-    command = f"{CLEARED}& {then + '& ' if then else ''}{windows_path(binary)}"
+    then `then` set), wine given the Unix locale: its stdout and status.
+    cmd's line takes no quotes as wine hands it over, so the program is named
+    in its own folder, whatever blanks and letters its path has."""
+    folder, name = os.path.split(binary)
+    command = f"{CLEARED}& {then + '& ' if then else ''}{name}"
     environment = languages.environment({"LANG": unix_locale})
     done = subprocess.run([*PREFIX, "cmd", "/c", command], input=stdin, stdout=subprocess.PIPE,
-                          env=environment, timeout=60)
+                          env=environment, cwd=folder, timeout=60)
     return done.stdout, done.returncode
 
 
