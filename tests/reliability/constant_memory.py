@@ -7,10 +7,13 @@ ARITHMEUM_MIB the larger size; by hand:
 
     python3 -m tests.reliability.constant_memory PROGRAM BINARY --mib N [--small-mib M] [--growth-kib K]
 
-Runs the program on M MiB and on N MiB of dialogue (long lines that it
-reads through and throws away, and short cycles it answers) streamed
-through a pipe, output to /dev/null, and fails when the larger run's peak
-RSS exceeds the smaller one's by more than K KiB, or either run fails.
+Streams N MiB of dialogue (long lines that it reads through and throws
+away, and short cycles it answers) into one run of the program through a
+pipe, output to /dev/null, and fails when its peak RSS once N MiB are in
+exceeds its peak once M MiB were in by more than K KiB, or the run fails.
+Both peaks are of one process: two runs differ by a few hundred KiB with
+nothing streamed (where the loader and a sanitizer's runtime place
+things), which would hide a small growth or report one that is not there.
 """
 
 import argparse
@@ -37,16 +40,20 @@ def high_water_kib(pid):
     return None
 
 
-def peak_rss_kib(program, binary, mib, env=None):
-    """Stream `mib` MiB into the program: (exit status, peak RSS in KiB, seconds).
-    The peak is taken once the stream is in, before the closing answers;
-    it is None when the program ended before that."""
+def peak_rss_kib(program, binary, small_mib, mib, env=None):
+    """Stream `mib` MiB into the program: (exit status, peak RSS in KiB once
+    `small_mib` MiB were in, peak RSS once all were in, seconds). The
+    peaks are None when the program ended before they were taken."""
     block, ending = program.stream(MIB)
     start = time.monotonic()
     child = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, env=env)
     sent = 0
+    small = peak = None
     try:
         while sent < mib * MIB:
+            if small is None and sent >= small_mib * MIB:
+                child.stdin.flush()
+                small = high_water_kib(child.pid)
             child.stdin.write(block)
             sent += len(block)
         child.stdin.flush()
@@ -58,25 +65,22 @@ def peak_rss_kib(program, binary, mib, env=None):
         peak = None
         with contextlib.suppress(BrokenPipeError):
             child.stdin.close()
-    return child.wait(), peak, time.monotonic() - start
+    return child.wait(), small, peak, time.monotonic() - start
 
 
 def growth_failures(program, binary, small_mib, mib, growth_kib, env=None):
+    status, small, peak, seconds = peak_rss_kib(program, binary, small_mib, mib, env)
+    if peak is None:
+        return [f"{program.name} ended, with status {status}, before {mib} MiB of its stream were in; "
+                f"the test sends the block of its stream() ({program.name}/facts.py) again and again, so the "
+                "block must bring it back to the question the block begins at, one that it asks again"]
+    print(f"{program.name}: {mib} MiB in {seconds:.1f} s, status {status}, "
+          f"peak RSS {small} KiB at {small_mib} MiB, {peak} KiB at {mib} MiB")
     failures = []
-    runs = {}
-    for size in (small_mib, mib):
-        status, rss, seconds = peak_rss_kib(program, binary, size, env)
-        if rss is None:
-            return [f"{program.name} ended, with status {status}, before {size} MiB of its stream were in; "
-                    f"the test sends the block of its stream() ({program.name}/facts.py) again and again, so the "
-                    "block must bring it back to the question the block begins at, one that it asks again"]
-        runs[size] = rss
-        print(f"{program.name}: {size} MiB in {seconds:.1f} s, status {status}, peak RSS {rss} KiB")
-        if status != 0:
-            failures.append(f"{size} MiB: status {status}")
-    growth = runs[mib] - runs[small_mib]
-    if growth > growth_kib:
-        failures.append(f"peak RSS grew by {growth} KiB from {small_mib} to {mib} MiB")
+    if status != 0:
+        failures.append(f"status {status}")
+    if peak - small > growth_kib:
+        failures.append(f"peak RSS grew by {peak - small} KiB from {small_mib} to {mib} MiB")
     return failures
 
 
@@ -100,6 +104,8 @@ def main():
     parser.add_argument("--small-mib", type=int, default=2)
     parser.add_argument("--growth-kib", type=int, default=256)
     args = parser.parse_args()
+    if args.small_mib >= args.mib:
+        parser.error("--small-mib must be less than --mib")
     failures = growth_failures(PROGRAMS[args.program], args.binary, args.small_mib, args.mib, args.growth_kib)
     for failure in failures:
         print("FAIL", failure)
