@@ -11,9 +11,9 @@ Streams N MiB of dialogue (long lines that it reads through and throws
 away, and short cycles it answers) into one run of the program through a
 pipe, output to /dev/null, and fails when its peak RSS once N MiB are in
 exceeds its peak once M MiB were in by more than K KiB, or the run fails.
-Both peaks are of one process: two runs differ by a few hundred KiB with
-nothing streamed (where the loader and a sanitizer's runtime place
-things), which would hide a small growth or report one that is not there.
+Both peaks are of one process: two runs on the same input differ by a few
+hundred KiB (where the loader and a sanitizer's runtime place things),
+which would hide a small growth or report one that is not there.
 """
 
 import argparse
